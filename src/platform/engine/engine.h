@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+
+namespace velmor {
+
+// Services that live beside the engine core hook into the frame at their stage.
+enum class FrameStage {
+    FrameBegin,   // after the clock and input, before the fixed steps
+    Timers,       // after routines
+    Tweens,       // tweening library
+    Transitions,  // screen-transition effects
+    Gui,          // after OnGUI: the debug GUI ends its frame
+    View,         // after destruction: the terminal view or window draws
+};
+
+// The engine: one per process at a time (tests make one per case). RunFrame
+// runs one frame: clock; fixed steps; Start of new components; Update;
+// routines; timers; tweens; transitions; LateUpdate; GUI; destruction of what
+// was marked; the view; frame pacing.
+class Engine {
+public:
+    explicit Engine(ClockMode mode = ClockMode::Virtual);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Scene& scene() { return scene_; }
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    ApplicationInfo& app() { return app_; }
+    // Distinguishes engines over the process's life (process-wide state keyed to one engine).
+    uint64_t generation() const { return generation_; }
+
+    void RunFrame();
+    // Runs frames until a quit is requested or maxFrames have run; returns the quit status.
+    std::optional<int> RunUntilQuit(int64_t maxFrames = -1);
+
+    int AddFrameHook(FrameStage stage, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // Application pause (true) and resume (false): OnApplicationPause on active components.
+    void SetPaused(bool paused);
+
+    void RequestQuit(int status) { quitStatus_ = status; }
+    std::optional<int> quitStatus() const { return quitStatus_; }
+
+private:
+    struct Hook {
+        int id;
+        FrameStage stage;
+        std::function<void()> run;
+    };
+    void RunHooks(FrameStage stage);
+    void RunStarts();
+
+    Scene scene_;
+    Clock clock_;
+    Input input_;
+    Screen screen_;
+    ApplicationInfo app_;
+    uint64_t generation_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::optional<int> quitStatus_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace velmor
