@@ -152,7 +152,6 @@ class PatchScene : public Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     // Start sequence.

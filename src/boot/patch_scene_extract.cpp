@@ -1,6 +1,7 @@
 // First-run copy, second half: extracting the script package on worker threads.
 #include <fcntl.h>
 #include <unistd.h>
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -230,7 +231,8 @@ void PatchScene::FollowExtraction() {
         return;
     ShowExtractProgress();
     if (curExtractNum == totalExtractNum || beenExtractZipNum == needStartThread) {
-        EngineLog::Info("extract finished cost " + std::to_string(Time::realtimeSinceStartup() - extractTime));
+        float seconds = static_cast<float>(Time::realtimeSinceStartup()) - extractTime;
+        EngineLog::Info(fmt::format("extract finished cost {}", seconds));
         extracting_ = false;
         showExtractProgress = false;
         OnAssetCopyOver();
