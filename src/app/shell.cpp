@@ -80,7 +80,8 @@ Shell::~Shell() {
     engine_.reset();
     if (SettingsStore::IsOpen())
         SettingsStore::Close();
-    Log::SetSink(nullptr);
+    if (options_.log)
+        Log::SetSink(nullptr);
 }
 
 void Shell::ReadPassPhrase() {
