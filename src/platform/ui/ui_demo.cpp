@@ -20,18 +20,22 @@ namespace {
 
 // Advances the bar by one file per frame, then asks to finish.
 class DemoDownload : public Component {
-public:
+  public:
     std::shared_ptr<UiComponent> ui;
 
-protected:
+  protected:
     void Update() override {
         auto bar = ui->GetChildAs<UiProgressBar>("bar");
-        if (bar->value() >= bar->max()) return;
+        if (bar->value() >= bar->max())
+            return;
         bar->set_value(bar->value() + 1);
         int saved = static_cast<int>(bar->value());
-        ui->GetChildAs<UiText>("label")->set_text("files saved: " + std::to_string(saved) + " of 100");
-        if (saved == 50) Log::Info("halfway: 50 of 100 files saved");
-        if (saved == 100) ui->GetController("steps")->set_selectedPage("done");
+        ui->GetChildAs<UiText>("label")->set_text("files saved: " + std::to_string(saved) +
+                                                  " of 100");
+        if (saved == 50)
+            Log::Info("halfway: 50 of 100 files saved");
+        if (saved == 100)
+            ui->GetController("steps")->set_selectedPage("done");
     }
 };
 
@@ -47,8 +51,10 @@ int Run(const std::string& resources, bool autoConfirm) {
     panel->componentName = "Main";
     panel->fitScreen = UiFitMode::FitHeightAndCentre;
     panel->CreateUI();
-    panel->ui()->GetChildAs<UiComponent>("prompt")->GetChildAs<UiButton>("finish")->AddClickListener(
-        [] { Application::Quit(0); });
+    panel->ui()
+        ->GetChildAs<UiComponent>("prompt")
+        ->GetChildAs<UiButton>("finish")
+        ->AddClickListener([] { Application::Quit(0); });
     object->AddComponent<DemoDownload>()->ui = panel->ui();
 
     TerminalViewOptions options;

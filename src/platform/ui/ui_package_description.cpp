@@ -199,7 +199,9 @@ class DescriptionReader {
         Expect(bindings.is_object(), where,
                "\"pages\" must map controller names to lists of pages");
         std::vector<UiPageBindingDescription> result;
-        for (const auto& [name, pages] : bindings.items()) {
+        for (const auto& entry : bindings.items()) {
+            const std::string& name = entry.key();
+            const Json& pages = entry.value();
             auto controller = std::find_if(controllers.begin(), controllers.end(),
                                            [&](const auto& c) { return c.name == name; });
             Expect(controller != controllers.end(), where,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <thread>
 
 #include "platform/ui/terminal_frame.h"
 #include "platform/ui/ui_button.h"
@@ -188,6 +189,29 @@ TEST_F(TerminalViewTest, OnATerminalTheBlockIsRedrawnInPlaceAndLogLinesGoAboveIt
     view.Detach();
     Log::Info("after detach");  // goes to stderr again, not to the view
     EXPECT_EQ(TakeOutput(), "");
+}
+
+TEST_F(TerminalViewTest, LogLinesFromAWorkerThreadNeverTearTheBlock) {
+    TerminalView view(Options(true));
+    view.Attach(engine);
+    tips->set_selectedPage("busy");
+    engine.RunFrame();
+    std::thread worker([] {
+        for (int i = 0; i < 50; ++i)
+            Log::Info("worker line " + std::to_string(i));
+    });
+    for (int i = 0; i < 50; ++i) {
+        bar->set_value(i % 10);
+        engine.RunFrame();
+    }
+    worker.join();
+    std::string drawn = TakeOutput();
+    // Each line is printed whole on a cleared block, and the block follows it at once.
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(drawn.find("\x1b[Jworker line " + std::to_string(i) + "\nDownloading\n"),
+                  std::string::npos)
+            << i;
+    view.Detach();
 }
 
 TEST_F(TerminalViewTest, TextsCannotSteerTheTerminalAndLongLinesAreCut) {

@@ -64,7 +64,8 @@ class UiLoaderTest : public UiTest {
 };
 
 TEST_F(UiLoaderTest, ARegisteredLoaderClassIsCreatedForEveryLoader) {
-    EXPECT_EQ(typeid(*UiLoaderFactory::Create()), typeid(UiLoader));
+    auto standard = UiLoaderFactory::Create();
+    EXPECT_EQ(typeid(*standard), typeid(UiLoader));
     UiLoaderFactory::Register<SharedPictureLoader>();
     UiPackage::AddPackage("UI/Demo");
     auto main = UiPackage::CreateObject("Demo", "Main");
@@ -74,7 +75,8 @@ TEST_F(UiLoaderTest, ARegisteredLoaderClassIsCreatedForEveryLoader) {
     EXPECT_NE(std::dynamic_pointer_cast<SharedPictureLoader>(UiLoaderFactory::Create()), nullptr);
     EXPECT_EQ(SharedPictureLoader::created, 2);
     UiLoaderFactory::SetCreator(nullptr);
-    EXPECT_EQ(typeid(*UiLoaderFactory::Create()), typeid(UiLoader));
+    standard = UiLoaderFactory::Create();
+    EXPECT_EQ(typeid(*standard), typeid(UiLoader));
 }
 
 TEST_F(UiLoaderTest, APictureShownByTwoLoadersIsFreedWithTheSecond) {
