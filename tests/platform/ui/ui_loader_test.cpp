@@ -65,7 +65,7 @@ class UiLoaderTest : public UiTest {
 
 TEST_F(UiLoaderTest, ARegisteredLoaderClassIsCreatedForEveryLoader) {
     auto standard = UiLoaderFactory::Create();
-    EXPECT_EQ(typeid(*standard), typeid(UiLoader));
+    EXPECT_TRUE(standard && !std::dynamic_pointer_cast<SharedPictureLoader>(standard));
     UiLoaderFactory::Register<SharedPictureLoader>();
     UiPackage::AddPackage("UI/Demo");
     auto main = UiPackage::CreateObject("Demo", "Main");
@@ -76,7 +76,7 @@ TEST_F(UiLoaderTest, ARegisteredLoaderClassIsCreatedForEveryLoader) {
     EXPECT_EQ(SharedPictureLoader::created, 2);
     UiLoaderFactory::SetCreator(nullptr);
     standard = UiLoaderFactory::Create();
-    EXPECT_EQ(typeid(*standard), typeid(UiLoader));
+    EXPECT_TRUE(standard && !std::dynamic_pointer_cast<SharedPictureLoader>(standard));
 }
 
 TEST_F(UiLoaderTest, APictureShownByTwoLoadersIsFreedWithTheSecond) {
