@@ -69,8 +69,7 @@ void TerminalView::Attach(Engine& engine) {
     engine.input().SetSource([this](Input& input) { ReadKeys(input); });
     if (options_.routeLog)
         Log::SetSink([this](LogType type, std::string_view line) { WriteLogLine(type, line); });
-    inputOpen_ = options_.inputFd >= 0;
-    EnterRawMode();
+    OpenKeys();
 }
 
 void TerminalView::Detach() {
@@ -81,8 +80,7 @@ void TerminalView::Detach() {
             Log::SetSink(nullptr);
         engine_ = nullptr;
     }
-    LeaveRawMode();
-    inputOpen_ = false;
+    CloseKeys();
 }
 
 void TerminalView::Draw() {

@@ -68,8 +68,8 @@ class TerminalView {
     void TrackConfirm(const TerminalFrame& frame);
     void ClickIfShown(const std::weak_ptr<UiButton>& button);
     void HandleKeys(std::string_view bytes, Input& input);
-    void EnterRawMode();
-    void LeaveRawMode();
+    void OpenKeys();
+    void CloseKeys();
 
     TerminalViewOptions options_;
     std::ostream& out_;

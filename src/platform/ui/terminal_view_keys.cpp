@@ -113,18 +113,21 @@ Key NextKey(std::string_view bytes, size_t& i) {
 
 }  // namespace
 
-void TerminalView::EnterRawMode() {
-    if (!inputOpen_ || rawModeActive || !IsForegroundTerminal(options_.inputFd))
+void TerminalView::OpenKeys() {
+    int fd = options_.inputFd;
+    // A terminal of another process group stops whoever reads it: leave it alone.
+    inputOpen_ = fd >= 0 && (isatty(fd) != 1 || IsForegroundTerminal(fd));
+    if (!inputOpen_ || rawModeActive || isatty(fd) != 1)
         return;
     termios mode{};
-    if (tcgetattr(options_.inputFd, &mode) != 0)
+    if (tcgetattr(fd, &mode) != 0)
         return;
-    saved = {options_.inputFd, mode};
+    saved = {fd, mode};
     // Keys arrive one by one without echo; Ctrl-C still interrupts.
     mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     mode.c_cc[VMIN] = 0;
     mode.c_cc[VTIME] = 0;
-    if (tcsetattr(options_.inputFd, TCSANOW, &mode) != 0)
+    if (tcsetattr(fd, TCSANOW, &mode) != 0)
         return;
     rawModeActive = 1;
     rawMode_ = true;
@@ -134,7 +137,8 @@ void TerminalView::EnterRawMode() {
     InstallSignalHandlers();
 }
 
-void TerminalView::LeaveRawMode() {
+void TerminalView::CloseKeys() {
+    inputOpen_ = false;
     if (!rawMode_)
         return;
     RestoreSavedMode();
