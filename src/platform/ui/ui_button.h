@@ -26,7 +26,6 @@ class UiButton : public UiObject {
     int AddClickListener(Listener listener);
     void RemoveClickListener(int id);
     void ClearClickListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
 
     // Runs the listeners; one that throws ends the click and the error goes to the caller.
     void Click();

@@ -39,11 +39,6 @@ class UiObject : public Object {
     // Frees what the object holds and takes it out of its parent; it shows nothing afterwards.
     virtual void Dispose();
 
-    template <class T>
-    std::shared_ptr<T> as() {
-        return std::dynamic_pointer_cast<T>(shared_from_this());
-    }
-
   private:
     friend class UiComponent;
     struct PageBinding {
