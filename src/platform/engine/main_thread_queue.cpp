@@ -16,7 +16,8 @@ void MainThreadQueue::Drain() {
     std::vector<Callback> batch;
     {
         std::lock_guard lock(mutex_);
-        if (queued_.empty()) return;
+        if (queued_.empty())
+            return;
         batch.swap(queued_);
     }
     for (auto& callback : batch) {
