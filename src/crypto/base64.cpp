@@ -126,7 +126,8 @@ std::size_t DecodeInto(std::string_view text, std::uint8_t* out) {
         }
     }
     if (held == 1)
-        throw FormatError("not Base64: the count of Base64 characters is 4k+1");
+        throw FormatError(
+            "the text is not Base64: its count of Base64 characters leaves 1 when divided by 4");
     if (held >= 2) {
         group <<= 6 * (4 - held);
         *dst++ = static_cast<std::uint8_t>(group >> 16);
