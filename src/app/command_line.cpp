@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace velmor {
@@ -27,7 +28,14 @@ void ConfigureRootCommand(CLI::App& app) {
     app.name("velmor");
     app.description("The native shell of the card-battle game and its content tools.");
     app.set_version_flag("--version", std::string("velmor ") + VELMOR_VERSION);
-    app.require_subcommand(1);
+    // Not require_subcommand(1): that check runs before the one for unexpected words, and
+    // "velmor frobnicate" would then be told that a command is missing.
+    app.require_subcommand(0, 1);
+    app.callback([&app] {
+        if (app.get_subcommands().empty()) {
+            throw std::runtime_error("no command given (see velmor --help)");
+        }
+    });
 }
 
 int RunCommandLine(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
