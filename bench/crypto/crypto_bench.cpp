@@ -68,14 +68,20 @@ void BM_RC4(benchmark::State& state) {
 }
 
 // OpenSSL's RC4 (legacy provider), restarted per call from a keyed context, as our instance
-// restarts from its key box.
+// restarts from its key box. The legacy provider is loaded into a library context of its own.
 void BM_OpenSslRC4(benchmark::State& state) {
-    if (!OSSL_PROVIDER_load(nullptr, "legacy") || !OSSL_PROVIDER_load(nullptr, "default")) {
+    static OSSL_LIB_CTX* const legacy = [] {
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        OSSL_PROVIDER_load(context, "legacy");
+        OSSL_PROVIDER_load(context, "default");
+        return context;
+    }();
+    EVP_CIPHER* cipher = EVP_CIPHER_fetch(legacy, "RC4", nullptr);
+    if (!cipher) {
         state.SkipWithError("no legacy provider");
         return;
     }
     const Bytes data = RandomBytes(state.range(0));
-    EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "RC4", nullptr);
     EVP_CIPHER_CTX* keyed = EVP_CIPHER_CTX_new();
     EVP_CIPHER_CTX* work = EVP_CIPHER_CTX_new();
     EVP_EncryptInit_ex2(keyed, cipher, nullptr, nullptr, nullptr);

@@ -66,24 +66,50 @@ TEST(RC4, KeystreamMatchesRfc6229) {
     }
 }
 
-Bytes OpenSslRc4(const Bytes& key, const Bytes& data) {
-    EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "RC4", nullptr);
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EXPECT_TRUE(cipher && context);
-    EVP_EncryptInit_ex2(context, cipher, nullptr, nullptr, nullptr);
-    EVP_CIPHER_CTX_set_key_length(context, static_cast<int>(key.size()));
-    EVP_EncryptInit_ex2(context, nullptr, key.data(), nullptr, nullptr);
+// OpenSSL keeps RC4 in its legacy provider. It is loaded into a library context of its own:
+// loading providers into the default context would turn off its implicit default provider.
+class LegacyContext {
+  public:
+    LegacyContext()
+        : context_(OSSL_LIB_CTX_new()),
+          legacy_(OSSL_PROVIDER_load(context_, "legacy")),
+          standard_(OSSL_PROVIDER_load(context_, "default")) {}
+    ~LegacyContext() {
+        if (legacy_)
+            OSSL_PROVIDER_unload(legacy_);
+        if (standard_)
+            OSSL_PROVIDER_unload(standard_);
+        OSSL_LIB_CTX_free(context_);
+    }
+    LegacyContext(const LegacyContext&) = delete;
+    LegacyContext& operator=(const LegacyContext&) = delete;
+    bool loaded() const { return legacy_ && standard_; }
+    OSSL_LIB_CTX* get() const { return context_; }
+
+  private:
+    OSSL_LIB_CTX* context_;
+    OSSL_PROVIDER* legacy_;
+    OSSL_PROVIDER* standard_;
+};
+
+Bytes OpenSslRc4(const LegacyContext& context, const Bytes& key, const Bytes& data) {
+    EVP_CIPHER* cipher = EVP_CIPHER_fetch(context.get(), "RC4", nullptr);
+    EVP_CIPHER_CTX* state = EVP_CIPHER_CTX_new();
+    EXPECT_TRUE(cipher && state);
+    EVP_EncryptInit_ex2(state, cipher, nullptr, nullptr, nullptr);
+    EVP_CIPHER_CTX_set_key_length(state, static_cast<int>(key.size()));
+    EVP_EncryptInit_ex2(state, nullptr, key.data(), nullptr, nullptr);
     Bytes out(data.size());
     int length = 0;
-    EVP_EncryptUpdate(context, out.data(), &length, data.data(), static_cast<int>(data.size()));
-    EVP_CIPHER_CTX_free(context);
+    EVP_EncryptUpdate(state, out.data(), &length, data.data(), static_cast<int>(data.size()));
+    EVP_CIPHER_CTX_free(state);
     EVP_CIPHER_free(cipher);
     return out;
 }
 
 TEST(RC4, AgreesWithOpenSslOnRandomData) {
-    ASSERT_TRUE(OSSL_PROVIDER_load(nullptr, "legacy"));
-    ASSERT_TRUE(OSSL_PROVIDER_load(nullptr, "default"));
+    const LegacyContext context;
+    ASSERT_TRUE(context.loaded());
     std::mt19937 random(6229);
     for (std::size_t length : {1, 7, 8, 9, 255, 256, 4097, 100000}) {
         Bytes key(1 + random() % 256);
@@ -92,7 +118,7 @@ TEST(RC4, AgreesWithOpenSslOnRandomData) {
             b = static_cast<std::uint8_t>(random());
         for (auto& b : data)
             b = static_cast<std::uint8_t>(random());
-        EXPECT_EQ(RC4::Encrypt(data, key), OpenSslRc4(key, data)) << "length " << length;
+        EXPECT_EQ(RC4::Encrypt(data, key), OpenSslRc4(context, key, data)) << "length " << length;
     }
 }
 
