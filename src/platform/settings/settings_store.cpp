@@ -16,17 +16,20 @@ std::unique_ptr<SettingsStore>& ProcessStore() {
 
 }  // namespace
 
-void SettingsStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SettingsStore::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 void SettingsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(db);
-    if (rc != SQLITE_OK) FailToOpen();
+    if (rc != SQLITE_OK)
+        FailToOpen();
     sqlite3_extended_result_codes(db_.get(), 1);
     Configure();
     CheckIntegrity();
@@ -49,13 +52,18 @@ SettingsStore& SettingsStore::Open(const std::filesystem::path& file) {
 
 SettingsStore& SettingsStore::Current() {
     auto& store = ProcessStore();
-    if (!store) throw std::logic_error("the settings store is not open");
+    if (!store)
+        throw std::logic_error("the settings store is not open");
     return *store;
 }
 
-bool SettingsStore::IsOpen() { return ProcessStore() != nullptr; }
+bool SettingsStore::IsOpen() {
+    return ProcessStore() != nullptr;
+}
 
-void SettingsStore::Close() { ProcessStore().reset(); }
+void SettingsStore::Close() {
+    ProcessStore().reset();
+}
 
 void SettingsStore::Configure() {
     // Another process (a second shell on the same data) may hold the write lock briefly.
@@ -68,7 +76,8 @@ void SettingsStore::Configure() {
 void SettingsStore::CheckIntegrity() {
     Statement check = Prepare("PRAGMA quick_check");
     int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) FailToOpen();
+    if (rc != SQLITE_ROW)
+        FailToOpen();
     std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
     if (verdict != "ok")
@@ -88,7 +97,8 @@ void SettingsStore::LoadCache() {
             cache_[key] = std::string(text ? text : "", sqlite3_column_bytes(select.get(), 1));
         }
     }
-    if (rc != SQLITE_DONE) FailToOpen();
+    if (rc != SQLITE_DONE)
+        FailToOpen();
 }
 
 void SettingsStore::Execute(const char* sql) {
@@ -96,7 +106,8 @@ void SettingsStore::Execute(const char* sql) {
     int rc;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) FailToOpen();
+    if (rc != SQLITE_DONE)
+        FailToOpen();
 }
 
 SettingsStore::Statement SettingsStore::Prepare(const char* sql) {
@@ -111,19 +122,23 @@ void SettingsStore::FailToOpen() const {
     throw SettingsError("cannot open the settings store " + file_.string() + ": " + cause);
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return cache_.contains(key); }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return cache_.contains(key);
+}
 
 std::string SettingsStore::GetString(const std::string& key,
                                      const std::string& defaultValue) const {
     auto found = cache_.find(key);
-    if (found == cache_.end()) return defaultValue;
+    if (found == cache_.end())
+        return defaultValue;
     auto* text = std::get_if<std::string>(&found->second);
     return text ? *text : defaultValue;
 }
 
 int64_t SettingsStore::GetInt(const std::string& key, int64_t defaultValue) const {
     auto found = cache_.find(key);
-    if (found == cache_.end()) return defaultValue;
+    if (found == cache_.end())
+        return defaultValue;
     auto* number = std::get_if<int64_t>(&found->second);
     return number ? *number : defaultValue;
 }

@@ -15,7 +15,7 @@ namespace velmor {
 
 // A settings file that cannot be opened, read or written; the message names the file.
 class SettingsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -28,7 +28,7 @@ public:
 // code reaches it through Current(). Tests open their own in a temporary folder,
 // either through Open (and Close when done) or as a store object of their own.
 class SettingsStore {
-public:
+  public:
     static constexpr const char* kFileName = "settings.db";
 
     // Opens (or creates) the store in the file; throws SettingsError when the file
@@ -53,7 +53,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int64_t, std::string>;
     struct CloseDatabase {
         void operator()(sqlite3* db) const;

@@ -59,13 +59,16 @@ TEST(SettingsStore, WritesAreDurableWhenTheCallReturns) {
         for (int i = 0;; ++i) {
             store.SetString("key" + std::to_string(i), "value" + std::to_string(i));
             store.SetInt("count", i + 1);
-            if (i % 3 == 0) store.DeleteKey("key" + std::to_string(i));
-            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
+            if (i % 3 == 0)
+                store.DeleteKey("key" + std::to_string(i));
+            if (write(acks[1], &i, sizeof i) != sizeof i)
+                _exit(1);
         }
     }
     close(acks[1]);
     int last = -1;
-    for (int i = 0; i < 300; ++i) ASSERT_EQ(read(acks[0], &last, sizeof last), int(sizeof last));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(read(acks[0], &last, sizeof last), int(sizeof last));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -91,7 +94,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 void MakeDamagedStore(const std::filesystem::path& path) {
     {
         SettingsStore store(path);
-        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        for (int i = 0; i < 400; ++i)
+            store.SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(4096 * 3);
