@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,9 @@ LoopbackServer::LoopbackServer(Options options) {
     server_.set_socket_options([this](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Accepted sockets inherit it: without it a header and body written apart
+        // wait for the client's delayed acknowledgement.
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         listenSocket_ = socket;
     });
     port_ = server_.bind_to_any_port("127.0.0.1");

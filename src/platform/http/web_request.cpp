@@ -24,7 +24,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         if (length > 0)
             transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
     }
-    transfer.body.insert(transfer.body.end(), data, data + bytes);
+    auto* first = reinterpret_cast<const uint8_t*>(data);
+    transfer.body.insert(transfer.body.end(), first, first + bytes);
     return bytes;
 }
 
