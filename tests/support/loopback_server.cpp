@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+// cpp-httplib is not built with ThreadSanitizer, so the run-time cannot see how
+// its worker threads share the regular expressions it compiles once; those
+// reports are about the library, not about us.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+
 namespace velmor::test {
 
 LoopbackServer::LoopbackServer(Options options) {

@@ -44,9 +44,10 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 SettingsStore::~SettingsStore() = default;
 
 SettingsStore& SettingsStore::Open(const std::filesystem::path& file) {
+    // Made first, so that a file that cannot be opened leaves the current store in place.
+    auto opened = std::make_unique<SettingsStore>(file);
     auto& store = ProcessStore();
-    store.reset();
-    store = std::make_unique<SettingsStore>(file);
+    store = std::move(opened);
     return *store;
 }
 

@@ -38,7 +38,8 @@ class SettingsStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The process's store: Open replaces the one open before, Close ends it.
+    // The process's store: Open replaces the one open before (which stays when the
+    // new file cannot be opened), Close ends it; Current throws when none is open.
     static SettingsStore& Open(const std::filesystem::path& file);
     static SettingsStore& Current();
     static bool IsOpen();

@@ -142,6 +142,8 @@ TEST(SettingsStore, TheProcessStoreIsTheOneLastOpened) {
     SettingsStore::Open(dir / "b.db");
     EXPECT_FALSE(SettingsStore::Current().HasKey("which"));
     EXPECT_EQ(SettingsStore::Current().file(), dir / "b.db");
+    EXPECT_THROW(SettingsStore::Open(dir / "absent" / "c.db"), SettingsError);
+    EXPECT_EQ(SettingsStore::Current().file(), dir / "b.db");
     SettingsStore::Close();
     EXPECT_FALSE(SettingsStore::IsOpen());
 }
