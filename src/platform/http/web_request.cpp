@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,17 +16,23 @@ namespace {
 // A Content-Length that lies must not make us reserve without bound.
 constexpr curl_off_t kMaxBodyReserve = curl_off_t{64} << 20;
 
+// Exceptions must not cross libcurl's C frames: a body that does not fit in memory
+// ends the transfer with a write error instead.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
-    if (transfer.body.capacity() == 0) {
-        curl_off_t length = -1;
-        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0)
-            transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
+    try {
+        if (transfer.body.capacity() == 0) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            if (length > 0)
+                transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
+        }
+        auto* first = reinterpret_cast<const uint8_t*>(data);
+        transfer.body.insert(transfer.body.end(), first, first + bytes);
+    } catch (const std::bad_alloc&) {
+        return 0;
     }
-    auto* first = reinterpret_cast<const uint8_t*>(data);
-    transfer.body.insert(transfer.body.end(), first, first + bytes);
     return bytes;
 }
 

@@ -26,7 +26,8 @@ class TimerScheduler {
   public:
     using Callback = Timer::Callback;
 
-    // The current engine's scheduler.
+    // The current engine's scheduler. One timer is cancelled, paused or resumed
+    // through its handle; all of them through the scheduler.
     static TimerScheduler& Current();
 
     explicit TimerScheduler(Engine& engine) : engine_(engine) {}
@@ -38,9 +39,6 @@ class TimerScheduler {
     std::shared_ptr<Timer> Repeat(double interval, Callback callback);
     std::shared_ptr<Timer> Repeat(double interval, Callback callback, const Object& owner);
 
-    void Cancel(Timer& timer) { timer.Cancel(); }
-    void Pause(Timer& timer) { timer.Pause(); }
-    void Resume(Timer& timer) { timer.Resume(); }
     void CancelAll();
     void PauseAll();
     void ResumeAll();

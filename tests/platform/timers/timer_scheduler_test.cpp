@@ -72,7 +72,7 @@ TEST_F(TimerSchedulerTest, PausedTimersStandStill) {
     auto one = timers.Once(0.2, [&] { ++oneCalls; });
     auto other = timers.Once(0.2, [&] { ++otherCalls; });
     RunFrames(3);
-    timers.Pause(*one);
+    one->Pause();
     RunFrames(30);
     EXPECT_EQ(oneCalls, 0);
     EXPECT_EQ(otherCalls, 1);
