@@ -27,7 +27,8 @@ constexpr Setting kSettings[] = {
     {"package", "path"},   {"data", "path"},        {"resources", "path"}, {"pass-file", "path"},
     {"screen", "text"},    {"app-id", "text"},      {"zuzavi-app-id", "text"},
     {"editor", "flag"},    {"fast", "flag"},        {"yes", "flag"},
-    {"frames", "count"},   {"log", "path"},
+    {"frames", "count"},   {"log", "path"},         {"peer-public-key", "path"},
+    {"game-private-key", "path"},
 };
 
 const Setting* FindSetting(const std::string& key) {
@@ -178,6 +179,10 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
         options.passFile = *passFile;
     if (auto log = get("log"))
         options.log = *log;
+    if (auto key = get("peer-public-key"))
+        options.peerPublicKey = *key;
+    if (auto key = get("game-private-key"))
+        options.gamePrivateKey = *key;
     if (auto screen = get("screen"))
         ParseScreen(*screen, options);
     if (auto appId = get("app-id"))
@@ -222,6 +227,8 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
     toggle("yes", "Answer every prompt with its confirm button");
     text("frames", "Stop after N frames", "N");
     text("log", "Write the log to FILE instead of standard error", "FILE");
+    text("peer-public-key", "The peer's RSA public key (XML key text)", "FILE");
+    text("game-private-key", "The game's RSA private key (XML key text, mode 0600)", "FILE");
 
     command->callback([&context, &status, values, config] {
         RunSettings file = config->empty() ? RunSettings{} : ReadRunConfig(*config);

@@ -7,6 +7,7 @@
 
 #include "boot/patch_scene.h"
 #include "crypto/encryption_creator.h"
+#include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
@@ -49,7 +50,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
                                       " cannot be created: " + error.message());
     if (options_.screenWidth <= 0 || options_.screenHeight <= 0)
         throw ShellConfigurationError("screen size must be positive");
-    ReadPassPhrase();
+    ReadSecrets();
     if (options_.log) {
         try {
             Log::SetFile(options_.log->string());
@@ -84,17 +85,19 @@ Shell::~Shell() {
         Log::SetSink(nullptr);
 }
 
-void Shell::ReadPassPhrase() {
-    if (!options_.passFile) {
-        if (!options_.editor)
-            throw ShellConfigurationError(
-                "no pass file: enciphered scripts need --pass-file (or --editor for plain ones)");
-        return;
-    }
+void Shell::ReadSecrets() {
+    if (!options_.passFile && !options_.editor)
+        throw ShellConfigurationError(
+            "no pass file: enciphered scripts need --pass-file (or --editor for plain ones)");
     try {
-        EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(*options_.passFile));
+        if (options_.passFile)
+            EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(*options_.passFile));
+        if (options_.peerPublicKey)
+            RSAHelper::SetSendKey(SecretFile::ReadPublicKey(*options_.peerPublicKey));
+        if (options_.gamePrivateKey)
+            RSAHelper::SetReciveKey(SecretFile::ReadPrivateKey(*options_.gamePrivateKey));
     } catch (const std::exception& e) {
-        throw ShellConfigurationError(std::string("pass file: ") + e.what());
+        throw ShellConfigurationError(e.what());
     }
 }
 

@@ -19,6 +19,8 @@ struct ShellOptions {
     std::filesystem::path resources;  // the shell's own resources (patch screen, pictures)
     std::optional<std::filesystem::path> passFile;  // the script-code pass phrase
     std::optional<std::filesystem::path> log;       // log file instead of standard error
+    std::optional<std::filesystem::path> peerPublicKey;   // RSA key the scripts encipher with
+    std::optional<std::filesystem::path> gamePrivateKey;  // RSA key the scripts decipher with
     int screenWidth = 1136;
     int screenHeight = 640;
     std::string appId = "com.velmor.game";
@@ -61,7 +63,7 @@ class Shell {
   private:
     void ConfigureEngine();
     void OpenSettings();
-    void ReadPassPhrase();
+    void ReadSecrets();
 
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
