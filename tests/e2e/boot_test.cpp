@@ -218,5 +218,36 @@ TEST_F(BootTest, ClearingLooksAtEntryNamesNotAtTheStorageRoot) {
     EXPECT_EQ(Setting("kept"), 7);
 }
 
+TEST_F(BootTest, BackToVersionCheckRunsTheWholeBootAgainWithANewState) {
+    WritePackage("1.0.0", {{"Main.lua.txt", ReportingMain() + R"(
+local runs = SettingsStore.GetInt("seen.mainRuns", 0)
+local restarted = false
+function update()
+    if runs == 1 and not restarted and SettingsStore.GetInt("showLoad", 0) == 3 then
+        restarted = true
+        self:BackToVersionCheck()
+    end
+end
+)"}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    auto first = PatchScene::main;
+    auto firstState = LuaInstance::luaEnv;
+    ASSERT_NE(first, nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return Controller() != nullptr; }));
+    PatchScene* second = Controller();
+    EXPECT_NE(second->luaEnv, firstState);
+    RunFrames(1);
+    EXPECT_TRUE(first->destroyed());
+    EXPECT_EQ(PatchScene::main, first);
+
+    ASSERT_TRUE(RunUntil([&] { return PatchScene::main != first; }));
+    EXPECT_EQ(LuaInstance::luaEnv, second->luaEnv);
+    ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
+    EXPECT_EQ(Setting("seen.mainRuns"), 2);
+    EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
 }  // namespace
 }  // namespace velmor::test
