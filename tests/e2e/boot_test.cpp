@@ -236,14 +236,14 @@ end
     ASSERT_NE(first, nullptr);
 
     ASSERT_TRUE(RunUntil([&] { return Controller() != nullptr; }));
-    PatchScene* second = Controller();
-    EXPECT_NE(second->luaEnv, firstState);
+    auto secondState = Controller()->luaEnv;
+    EXPECT_NE(secondState, firstState);
     RunFrames(1);
     EXPECT_TRUE(first->destroyed());
     EXPECT_EQ(PatchScene::main, first);
 
     ASSERT_TRUE(RunUntil([&] { return PatchScene::main != first; }));
-    EXPECT_EQ(LuaInstance::luaEnv, second->luaEnv);
+    EXPECT_EQ(LuaInstance::luaEnv, secondState);
     ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
     EXPECT_EQ(Setting("seen.mainRuns"), 2);
     EXPECT_FALSE(PatchScene::main->destroyed());
