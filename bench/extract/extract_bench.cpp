@@ -58,12 +58,15 @@ void MakeArchive(const std::string& path) {
         total += texts.back().size();
         std::string name = folders[static_cast<size_t>(i) % folders.size()] + "/m" +
                            std::to_string(i) + ".lua.txt";
-        zip_source_t* source = zip_source_buffer(archive, texts.back().data(), texts.back().size(), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, texts.back().data(), texts.back().size(), 0);
         if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
-            throw std::runtime_error(std::string("cannot add ") + name + ": " + zip_strerror(archive));
+            throw std::runtime_error(std::string("cannot add ") + name + ": " +
+                                     zip_strerror(archive));
     }
     if (zip_close(archive) != 0)
-        throw std::runtime_error(std::string("cannot write ") + path + ": " + zip_strerror(archive));
+        throw std::runtime_error(std::string("cannot write ") + path + ": " +
+                                 zip_strerror(archive));
     std::printf("%s: %d files, %zu bytes of text\n", path.c_str(), kFiles, total);
 }
 

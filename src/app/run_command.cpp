@@ -24,10 +24,19 @@ struct Setting {
 
 // Every setting of a run; each is a flag ("--" + key) and a key of velmor.json.
 constexpr Setting kSettings[] = {
-    {"package", "path"},   {"data", "path"},        {"resources", "path"}, {"pass-file", "path"},
-    {"screen", "text"},    {"app-id", "text"},      {"zuzavi-app-id", "text"},
-    {"editor", "flag"},    {"fast", "flag"},        {"yes", "flag"},
-    {"frames", "count"},   {"log", "path"},         {"peer-public-key", "path"},
+    {"package", "path"},
+    {"data", "path"},
+    {"resources", "path"},
+    {"pass-file", "path"},
+    {"screen", "text"},
+    {"app-id", "text"},
+    {"zuzavi-app-id", "text"},
+    {"editor", "flag"},
+    {"fast", "flag"},
+    {"yes", "flag"},
+    {"frames", "count"},
+    {"log", "path"},
+    {"peer-public-key", "path"},
     {"game-private-key", "path"},
 };
 
@@ -38,17 +47,19 @@ const Setting* FindSetting(const std::string& key) {
     return nullptr;
 }
 
-std::string SettingText(const nlohmann::json& value, const Setting& setting,
-                        const fs::path& folder, const std::string& where) {
+std::string SettingText(const nlohmann::json& value, const Setting& setting, const fs::path& folder,
+                        const std::string& where) {
     std::string kind = setting.kind;
     if (kind == "flag") {
         if (!value.is_boolean())
-            throw ShellConfigurationError(where + ": \"" + setting.key + "\" must be true or false");
+            throw ShellConfigurationError(where + ": \"" + setting.key +
+                                          "\" must be true or false");
         return value.get<bool>() ? "true" : "false";
     }
     if (kind == "count") {
         if (!value.is_number_integer())
-            throw ShellConfigurationError(where + ": \"" + setting.key + "\" must be a whole number");
+            throw ShellConfigurationError(where + ": \"" + setting.key +
+                                          "\" must be a whole number");
         return std::to_string(value.get<int64_t>());
     }
     if (!value.is_string())
@@ -141,8 +152,8 @@ RunSettings ReadRunConfig(const fs::path& file) {
     try {
         json = nlohmann::json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ShellConfigurationError("config file " + file.string() + " is not valid JSON: " +
-                                      e.what());
+        throw ShellConfigurationError("config file " + file.string() +
+                                      " is not valid JSON: " + e.what());
     }
     std::string where = "config file " + file.string();
     if (!json.is_object())
@@ -174,7 +185,8 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
         throw ShellConfigurationError("no package folder: give --package DIR");
     options.package = *package;
     options.data = get("data") ? fs::path(*get("data")) : DefaultDataFolder();
-    options.resources = get("resources") ? fs::path(*get("resources")) : ExecutableFolder() / "resources";
+    options.resources =
+        get("resources") ? fs::path(*get("resources")) : ExecutableFolder() / "resources";
     if (auto passFile = get("pass-file"))
         options.passFile = *passFile;
     if (auto log = get("log"))
@@ -199,19 +211,20 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
 
 void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
     CLI::App* command = app.add_subcommand(
-        "run", "Boot the shell: patch the content in the data folder, then run the game's scripts.");
+        "run",
+        "Boot the shell: patch the content in the data folder, then run the game's scripts.");
     auto values = std::make_shared<RunSettings>();
     auto config = std::make_shared<std::string>();
     auto text = [&](const char* name, const char* help, const char* type) {
-        command->add_option_function<std::string>(
-                   std::string("--") + name,
-                   [values, name](const std::string& value) { (*values)[name] = value; }, help)
+        command
+            ->add_option_function<std::string>(
+                std::string("--") + name,
+                [values, name](const std::string& value) { (*values)[name] = value; }, help)
             ->type_name(type);
     };
     auto toggle = [&](const char* name, const char* help) {
         command->add_flag_function(
-            std::string("--") + name,
-            [values, name](int64_t) { (*values)[name] = "true"; }, help);
+            std::string("--") + name, [values, name](int64_t) { (*values)[name] = "true"; }, help);
     };
     command->add_option("--config", *config, "velmor.json with any of these settings; flags win")
         ->type_name("FILE");

@@ -17,8 +17,8 @@ struct ShellOptions {
     std::filesystem::path package;    // packaged files: "version", "manifest", "LuaPath.zip"
     std::filesystem::path data;       // persistent storage root and writable data directory
     std::filesystem::path resources;  // the shell's own resources (patch screen, pictures)
-    std::optional<std::filesystem::path> passFile;  // the script-code pass phrase
-    std::optional<std::filesystem::path> log;       // log file instead of standard error
+    std::optional<std::filesystem::path> passFile;        // the script-code pass phrase
+    std::optional<std::filesystem::path> log;             // log file instead of standard error
     std::optional<std::filesystem::path> peerPublicKey;   // RSA key the scripts encipher with
     std::optional<std::filesystem::path> gamePrivateKey;  // RSA key the scripts decipher with
     int screenWidth = 1136;

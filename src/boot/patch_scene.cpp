@@ -49,8 +49,7 @@ std::pair<int, int> PatchScene::DesignSizeFor(float rootWidth, float rootHeight)
     float ratio = rootWidth / rootHeight;
     if (ratio <= kWidestDesignRatio)
         return {kDesignWidth, kDesignHeight};
-    return {static_cast<int>(std::floor(ratio * static_cast<float>(kDesignHeight))),
-            kDesignHeight};
+    return {static_cast<int>(std::floor(ratio * static_cast<float>(kDesignHeight))), kDesignHeight};
 }
 
 void PatchScene::Log(const std::string&, const std::string&, const std::string&) {}
@@ -127,7 +126,8 @@ void PatchScene::InitGame() {
         OnConfirmClick();
     }));
 
-    std::string versionPath = (std::filesystem::path(Application::streamingAssetsPath()) / "version").string();
+    std::string versionPath =
+        (std::filesystem::path(Application::streamingAssetsPath()) / "version").string();
     EngineLog::Info("versionPath " + versionPath);
     SendGuarded(WebRequest::Get(versionPath),
                 [this](WebRequest& request) { OnOriginalVersionLoaded(request); });

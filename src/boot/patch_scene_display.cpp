@@ -34,8 +34,8 @@ std::string PatchScene::getDescStrOfSize(double sizeValue) {
 
 void PatchScene::AdJustLoadingImg() {
     bool alternate = SettingsStore::Current().GetInt("isHexie", 1) == 1;
-    auto texture =
-        Resources::LoadTexture(alternate ? "PreloadAssets/loading_img1" : "PreloadAssets/loading_img");
+    auto texture = Resources::LoadTexture(alternate ? "PreloadAssets/loading_img1"
+                                                    : "PreloadAssets/loading_img");
     if (!texture)
         return;
     LoadingSprite = sceneObject().AddComponent<SpriteRenderer>();

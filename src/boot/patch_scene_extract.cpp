@@ -1,7 +1,7 @@
 // First-run copy, second half: extracting the script package on worker threads.
 #include <fcntl.h>
-#include <unistd.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>

@@ -74,22 +74,23 @@ void PatchScene::OnCheckVersion() {
     EngineLog::Info("game version is " + cacheVersionConfig->version);
     EngineLog::Info("game platform is " + cacheVersionConfig->platformId);
     EngineLog::Info(std::string("is release package ") +
-              (cacheVersionConfig->isRelease ? "True" : "False"));
+                    (cacheVersionConfig->isRelease ? "True" : "False"));
     OnCheckRemoteVersion(*cacheVersionConfig);
 }
 
 void PatchScene::OnCheckRemoteVersion(const VersionConfig& versionConfig) {
     EngineLog::Info("on load version from url " + versionConfig.versionUrl);
     std::string body = R"({"PlatformId":")" + versionConfig.platformId + R"("})";
-    SendGuarded(JsonPut(versionConfig.versionUrl, body),
-                [this, versionConfig](WebRequest& done) { OnRemoteVersionLoaded(done, versionConfig); });
+    SendGuarded(JsonPut(versionConfig.versionUrl, body), [this, versionConfig](WebRequest& done) {
+        OnRemoteVersionLoaded(done, versionConfig);
+    });
 }
 
 void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig) {
     long code = request.responseCode();
     if (request.isNetworkError() || (code != 0 && code != 200)) {
         EngineLog::Error("load remote version error : " +
-                   request.error().value_or("response code " + std::to_string(code)));
+                         request.error().value_or("response code " + std::to_string(code)));
         ShowPage(CHECK_VERSION_ERROR);
         confirmAction = [this] {
             OnCheckVersion();

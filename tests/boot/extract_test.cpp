@@ -65,8 +65,7 @@ TEST_F(Extraction, ArchiveWithoutFilesCountsNothing) {
 TEST_F(Extraction, RefusesEntriesOutsideTheTargetAndWritesNothing) {
     for (const char* name : {"../escape.txt", "/tmp/absolute.txt", "a/../../escape.txt", ".."}) {
         test::WriteZip(archive, {{"Main.lua.txt", "main"}, {name, "evil"}});
-        EXPECT_THROW(PatchScene::ExtractZipFile(archive, out.string()), std::runtime_error)
-            << name;
+        EXPECT_THROW(PatchScene::ExtractZipFile(archive, out.string()), std::runtime_error) << name;
         EXPECT_FALSE(fs::exists(out / "Main.lua.txt")) << name;
         EXPECT_FALSE(fs::exists(dir / "root" / "escape.txt")) << name;
     }

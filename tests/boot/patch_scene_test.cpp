@@ -10,8 +10,11 @@ TEST(PatchScene, DesignResolutionFollowsTheRootsAspect) {
         float width, height;
         int designWidth;
     };
-    const Case cases[] = {{1136, 640, 1136}, {1024, 768, 1136}, {1920, 1080, 1137},
-                          {2340, 1080, 1386}, {1775, 1000, 1136}};
+    const Case cases[] = {{1136, 640, 1136},
+                          {1024, 768, 1136},
+                          {1920, 1080, 1137},
+                          {2340, 1080, 1386},
+                          {1775, 1000, 1136}};
     for (const auto& c : cases) {
         auto [width, height] = PatchScene::DesignSizeFor(c.width, c.height);
         EXPECT_EQ(width, c.designWidth) << c.width << "x" << c.height;
@@ -43,9 +46,9 @@ TEST(PatchScene, FontTable) {
 
 TEST(PatchScene, SizeTexts) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0KB"},           {1, "0.01KB"},      {1536, "1.5KB"},       {1048575, "1024KB"},
-        {1048576, "1MB"},     {5242881, "5.01MB"}, {3145728, "3MB"},     {10240, "10KB"},
-        {1073741824.0, "1024MB"},
+        {0, "0KB"},          {1, "0.01KB"},    {1536, "1.5KB"},
+        {1048575, "1024KB"}, {1048576, "1MB"}, {5242881, "5.01MB"},
+        {3145728, "3MB"},    {10240, "10KB"},  {1073741824.0, "1024MB"},
     };
     for (const auto& [size, text] : cases)
         EXPECT_EQ(PatchScene::getDescStrOfSize(size), text) << size;
@@ -53,8 +56,8 @@ TEST(PatchScene, SizeTexts) {
 
 TEST(PatchScene, FormatPath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a\\b//c", "a/b/c"}, {"a///b", "a//b"},  {"a////b", "a//b"},
-        {"\\\\x", "/x"},      {"plain/path", "plain/path"}, {"", ""},
+        {"a\\b//c", "a/b/c"},         {"a///b", "a//b"}, {"a////b", "a//b"}, {"\\\\x", "/x"},
+        {"plain/path", "plain/path"}, {"", ""},
     };
     for (const auto& [path, formatted] : cases)
         EXPECT_EQ(PatchScene::FormatPath(path), formatted) << path;

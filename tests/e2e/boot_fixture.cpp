@@ -36,7 +36,8 @@ BootTest::BootTest() : package(dir / "package"), data(dir / "data") {
     options.fast = true;
     options.view = false;
     hotfix_ = {200, HotfixBody("", "lua hot-fix text")};
-    version_ = {200, R"({"VersionId":"1.0.0","ServerListUrl":"http://servers/list","ServerGroup":"g1"})"};
+    version_ = {
+        200, R"({"VersionId":"1.0.0","ServerListUrl":"http://servers/list","ServerGroup":"g1"})"};
     server.Put("/hotfix", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         response.status = hotfix_.status;
@@ -84,19 +85,19 @@ void BootTest::WriteArchive(const Scripts& scripts) {
 }
 
 void BootTest::WritePackage(const std::string& version, const Scripts& scripts) {
-    WriteText(package / "version",
-              R"({"version":")" + version + R"(","versionUrl":")" + server.Url("/version") +
-                  R"(","hotfixUrl":")" + server.Url("/hotfix") +
-                  R"(","platformId":"10000","sdkSystem":4,"isRelease":true})");
+    WriteText(package / "version", R"({"version":")" + version + R"(","versionUrl":")" +
+                                       server.Url("/version") + R"(","hotfixUrl":")" +
+                                       server.Url("/hotfix") +
+                                       R"(","platformId":"10000","sdkSystem":4,"isRelease":true})");
     WriteText(package / "manifest", R"({"assetsList":[]})");
     WriteArchive(scripts);
 }
 
 void BootTest::WriteStoredContent(const std::string& version, const Scripts& scripts) {
-    WriteText(data / "version",
-              R"({"version":")" + version + R"(","versionUrl":")" + server.Url("/version") +
-                  R"(","hotfixUrl":")" + server.Url("/hotfix") +
-                  R"(","platformId":"10000","sdkSystem":4,"isRelease":true})");
+    WriteText(data / "version", R"({"version":")" + version + R"(","versionUrl":")" +
+                                    server.Url("/version") + R"(","hotfixUrl":")" +
+                                    server.Url("/hotfix") +
+                                    R"(","platformId":"10000","sdkSystem":4,"isRelease":true})");
     WriteText(data / "manifest", R"({"assetsList":[]})");
     for (const auto& [name, source] : scripts)
         WriteText(data / "LuaPath" / name, Encipher(source));

@@ -43,7 +43,9 @@ class BootTest : public ::testing::Test {
     // The package: "version" (the given version, platform 10000, this server),
     // "manifest", and "LuaPath.zip" of the scripts, enciphered.
     void WritePackage(const std::string& version, const Scripts& scripts);
-    void WritePackage(const std::string& version) { WritePackage(version, {{"Main.lua.txt", ReportingMain()}}); }
+    void WritePackage(const std::string& version) {
+        WritePackage(version, {{"Main.lua.txt", ReportingMain()}});
+    }
     void WriteArchive(const Scripts& scripts);
     std::string Encipher(const std::string& source) const;
     // Stores the content of an earlier boot: a persistent version record and scripts.
@@ -61,7 +63,9 @@ class BootTest : public ::testing::Test {
     bool RunUntil(const std::function<bool()>& done);
     // Runs this many frames.
     void RunFrames(int count);
-    bool RunUntilPage(int page) { return RunUntil([&] { return Page() == page; }); }
+    bool RunUntilPage(int page) {
+        return RunUntil([&] { return Page() == page; });
+    }
     // Runs until this boot's final loading phase has ended.
     bool RunUntilGameStarted();
 

@@ -121,7 +121,8 @@ TEST_F(BootTest, WithoutAFullPackageTheBootWaitsOnPageTwo) {
     AnswerVersion({200, R"({"VersionId":"2.0.0","MinHotFixVersion":"2.0.0",)"
                         R"("HasFullPackageUpdate":false})"});
     Boot();
-    ASSERT_TRUE(RunUntil([&] { return Logged("plate form has own update package, so just waite."); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("plate form has own update package, so just waite."); }));
     RunFrames(60);
     EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
     EXPECT_EQ(Setting("showLoad"), -1);
