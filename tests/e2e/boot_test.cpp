@@ -33,6 +33,15 @@ TEST_F(BootTest, FirstStartCopiesExtractsRunsTheHotfixAndHandsOver) {
     WritePackage("1.0.0");
     AnswerHotfix({200, HotfixBody(Encipher("HOTFIX_MARK = 'ran'"), "lua hot-fix text")});
     Boot();
+    Frame();
+    // Nothing stored yet: alternate-content mode unknown, its loading picture, covering the screen.
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->hexieController->selectedIndex(), 2);
+    ASSERT_NE(Controller()->LoadingSprite, nullptr);
+    EXPECT_EQ(Controller()->LoadingSprite->sprite.texture->name(), "PreloadAssets/loading_img1");
+    Vector3 scale = Controller()->transform().localScale;
+    EXPECT_GE(scale.x * 284, 2016.4f * 0.999f);
+    EXPECT_GE(scale.y * 160, 1136.0f * 0.999f);
     ASSERT_TRUE(RunUntilGameStarted());
 
     EXPECT_TRUE(SawPage(pages(), PatchScene::UMCOMPRES));
