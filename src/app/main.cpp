@@ -7,6 +7,7 @@
 #include "app/keygen_rsa_command.h"
 #include "app/pack_command.h"
 #include "app/run_command.h"
+#include "app/serve_command.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     velmor::AddDecipherCommand(app, context);
     velmor::AddKeygenRsaCommand(app, context);
     velmor::AddPackCommand(app, context);
+    velmor::AddServeCommand(app, context);
     int runStatus = 0;
     velmor::AddRunCommand(app, context, runStatus);
 
