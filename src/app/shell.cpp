@@ -62,7 +62,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     ConfigureEngine();
     OpenSettings();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
-    InstallScriptSurface();
+    PatchScene::luaStateInitialiser = RegisterScriptSurface;
     LuaInstance::SetBootControllerFactory(
         [](SceneObject& object) { object.AddComponent<PatchScene>(); });
     if (options_.view) {
