@@ -6,6 +6,13 @@ namespace velmor::lua_detail {
 
 namespace {
 
+// Errors of the bridge carry no position: scripts see the message as the host words it.
+[[noreturn]] int Raise(lua_State* L, const char* format, const char* a, const char* b = "") {
+    lua_pushfstring(L, format, a, b);
+    lua_error(L);
+    throw LuaError("unreachable");
+}
+
 void PushRef(lua_State* L, int ref) { lua_rawgeti(L, LUA_REGISTRYINDEX, ref); }
 
 int NewRefTable(lua_State* L) {
@@ -73,13 +80,13 @@ int EqualBoxes(lua_State* L) {
 
 int BoxToString(lua_State* L) {
     HostBox* box = ToBox(L, 1);
-    if (!box) return luaL_error(L, "bad self for __tostring");
+    if (!box) Raise(L, "bad self for %s%s", "__tostring");
     lua_pushfstring(L, "%s: %p%s", box->cls->name.c_str(), box->ptr, box->Alive() ? "" : " (destroyed)");
     return 1;
 }
 
 int NoConstructor(lua_State* L) {
-    return luaL_error(L, "%s does not have a constructor!", lua_tostring(L, lua_upvalueindex(1)));
+    Raise(L, "%s does not have a constructor!", lua_tostring(L, lua_upvalueindex(1)));
 }
 
 void SetInstanceIndex(lua_State* L, ClassInfo& info) {
@@ -288,12 +295,12 @@ namespace {
 
 int EnumUnknown(lua_State* L) {
     auto* info = static_cast<const EnumInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
-    return luaL_error(L, "%s has no value '%s'", info->name.c_str(), luaL_tolstring(L, 2, nullptr));
+    Raise(L, "%s has no value '%s'", info->name.c_str(), luaL_tolstring(L, 2, nullptr));
 }
 
 int EnumReadOnly(lua_State* L) {
     auto* info = static_cast<const EnumInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
-    return luaL_error(L, "%s is read-only", info->name.c_str());
+    Raise(L, "%s is read-only", info->name.c_str());
 }
 
 // SDKSystem(3) or SDKSystem("Quick"): the value, checked.
@@ -313,7 +320,7 @@ int EnumConvert(lua_State* L) {
             return 1;
         }
     }
-    return luaL_error(L, "%s has no value %s", info->name.c_str(), luaL_tolstring(L, 2, nullptr));
+    Raise(L, "%s has no value %s", info->name.c_str(), luaL_tolstring(L, 2, nullptr));
 }
 
 int EnumPairs(lua_State* L) {

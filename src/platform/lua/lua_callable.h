@@ -20,8 +20,7 @@ namespace velmor {
 // leaves them out: Method("f", &T::f, Defaults(false, 0)).
 template <class... D>
 struct Defaults {
-    Defaults() = default;
-    explicit Defaults(D... values) : values(std::move(values)...) {}
+    Defaults(D... values) : values(std::move(values)...) {}
     std::tuple<D...> values;
 };
 template <class... D>
@@ -120,7 +119,8 @@ private:
     using ParamAt = Param<std::tuple_element_t<I, std::tuple<P...>>>;
 
     template <size_t... I>
-    int ScoreAll(lua_State* L, int first, int count, std::index_sequence<I...>) const {
+    int ScoreAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, [[maybe_unused]] int count,
+                 std::index_sequence<I...>) const {
         int total = 0, absent = 0;
         bool fits = (ScoreOne<I>(L, first, count, total, absent) && ...);
         return fits ? total * 64 - absent : -1;
@@ -134,8 +134,7 @@ private:
             return s > 0;
         }
         ++absent;
-        if (static_cast<int>(I) >= kRequired) return true;
-        return ParamAt<I>::Score(L, lua_gettop(L) + 1) > 0;
+        return static_cast<int>(I) >= kRequired;
     }
 
     template <size_t I>

@@ -54,7 +54,7 @@ inline constexpr bool kIsHostClass = requires { LuaValue<T>::kHostClass; };
 
 namespace lua_detail {
 
-// Pushes a pointer to a host object: engine objects by weak handle, their
+// Pushes a pointer to a host object: engine objects by weak handle, as their
 // most derived registered class; other objects borrowed (the host keeps them alive).
 template <class T>
 void PushPointer(lua_State* L, T* p) {
@@ -74,7 +74,11 @@ void PushShared(lua_State* L, const std::shared_ptr<T>& p) {
     if (!p) {
         lua_pushnil(L);
     } else if constexpr (std::is_base_of_v<Object, U>) {
-        PushObject(L, const_cast<U*>(p.get()), LuaValue<U>::Class(L), std::const_pointer_cast<U>(p));
+        // Scripts co-own an engine object only when nobody else does (one they created);
+        // objects of the scene stay the scene's.
+        std::shared_ptr<void> owner;
+        if (p.use_count() == 1) owner = std::const_pointer_cast<U>(p);
+        PushObject(L, const_cast<U*>(p.get()), LuaValue<U>::Class(L), std::move(owner));
     } else {
         PushBox(L, LuaValue<U>::Class(L), const_cast<U*>(p.get()), std::const_pointer_cast<U>(p));
     }
@@ -280,7 +284,9 @@ struct LuaValue<std::shared_ptr<T>> {
             if (!bridged) lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
             return std::static_pointer_cast<U>(bridged);
         }
-        U* raw = LuaValue<U>::Pointer(L, idx, true);
+        const ClassInfo* cls = lua_detail::FindClass(L, lua_detail::TypeId<U>());
+        if (!cls) lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
+        auto* raw = static_cast<U*>(lua_detail::CheckHost(L, idx, cls, true));
         if (!raw) return nullptr;
         return std::shared_ptr<T>(lua_detail::ShareHost(L, idx, raw), raw);
     }
