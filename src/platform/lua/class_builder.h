@@ -63,7 +63,9 @@ using FirstParam = std::tuple_element_t<0, typename FnTraits<F>::Args>;
 template <>
 struct Param<const ClassInfo&> {
     using Stored = const ClassInfo*;
-    static int Score(lua_State* L, int idx) { return lua_detail::ClassOfTable(L, idx) ? 3 : 0; }
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) {
+        return lua_detail::ClassOfTable(L, idx) ? 3 : 0;
+    }
     static Stored Get(lua_State* L, int idx) {
         if (const ClassInfo* info = lua_detail::ClassOfTable(L, idx)) return info;
         lua_detail::ThrowMismatch(L, idx, "class");
@@ -127,12 +129,14 @@ public:
         return InstanceProperty(name, MakeGetter(getter), MakeSetter(Qualified(name), setter), false);
     }
 
-    template <class M>
-    ClassBuilder& Field(const std::string& name, M T::*member) {
+    template <class M, class C>
+    ClassBuilder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
         return InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
     }
-    template <class M>
-    ClassBuilder& ReadOnlyField(const std::string& name, M T::*member) {
+    template <class M, class C>
+    ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
         return InstanceProperty(name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
     }
 
@@ -215,8 +219,8 @@ private:
             s(self, Param<V>::Pass(value));
         };
     }
-    template <class M>
-    static auto FieldGetter(M T::*member) {
+    template <class M, class C>
+    static auto FieldGetter(M C::*member) {
         return [member](lua_State* L, T& self) -> int {
             if constexpr (kIsHostClass<M> && !std::is_base_of_v<Object, M>) {
                 lua_detail::PushMember(L, LuaValue<M>::Class(L), &(self.*member), 1);
@@ -227,8 +231,8 @@ private:
             }
         };
     }
-    template <class M>
-    static auto FieldSetter(std::string qualified, M T::*member) {
+    template <class M, class C>
+    static auto FieldSetter(std::string qualified, M C::*member) {
         return [member, qualified](lua_State* L, T& self, int idx) {
             self.*member = lua_detail::PropertyValue<M>(L, idx, qualified);
         };

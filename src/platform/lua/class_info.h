@@ -38,16 +38,29 @@ int TypeId() {
 
 }  // namespace lua_detail
 
+namespace lua_detail {
+// What an overload set reads once of each argument, so that scoring the
+// overloads of scalar parameters asks Lua nothing more.
+struct ArgInfo {
+    int type;
+    int isInteger;  // a number with an integer representation
+    lua_Integer integer;
+};
+}  // namespace lua_detail
+
 // One overload of a bound function: scores how well the Lua arguments fit and
-// calls the host function with them.
+// calls the host function with them. Lua arguments start at `first` (2 for
+// methods, self being 1).
 class Callable {
 public:
     virtual ~Callable() = default;
-    // Lua arguments start at `first` (2 for methods, self being 1); `count` of them were given.
-    // Returns -1 when the arguments do not fit, otherwise a score (higher fits better).
-    virtual int Score(lua_State* L, int first, int count) const = 0;
+    // `count` arguments up to the top of the stack, trailing nils included; checks self.
     virtual int Invoke(lua_State* L, int first, int count) const = 0;
-    virtual int maxArgs() const = 0;
+    // For overload sets: trailing nils removed, self (null for static functions) checked,
+    // `args` describing each argument (or null). Score returns -1 when the arguments
+    // do not fit, otherwise a score (higher fits better).
+    virtual int Score(lua_State* L, int first, int count, const lua_detail::ArgInfo* args) const = 0;
+    virtual int InvokeChecked(lua_State* L, int first, int count, void* self) const = 0;
 };
 
 // A field or property of a class: instance ones find their object at index 1.
@@ -129,8 +142,9 @@ struct HostBox {
 
 // The host box at idx, or null when the value is anything else.
 inline HostBox* ToBox(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_rawlen(L, idx) != sizeof(HostBox)) return nullptr;
+    // Light userdata have no length, so the length test also rules them out.
     auto* box = static_cast<HostBox*>(lua_touserdata(L, idx));
+    if (!box || lua_rawlen(L, idx) != sizeof(HostBox)) return nullptr;
     return box->magic == HostBox::kMagic ? box : nullptr;
 }
 

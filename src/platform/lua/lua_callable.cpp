@@ -11,32 +11,51 @@ std::string ArgumentMessage(int position, const std::string& qualifiedName, cons
 int CallStatic(lua_State* L) {
     return Protect(L, [L] {
         auto* callable = static_cast<const Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
-        return callable->Invoke(L, 1, CountArgs(L, 1));
+        return callable->Invoke(L, 1, ArgsToTop(L, 1));
     });
 }
 
 int CallMethod(lua_State* L) {
     return Protect(L, [L] {
         auto* callable = static_cast<const Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
-        return callable->Invoke(L, 2, CountArgs(L, 2));
+        return callable->Invoke(L, 2, ArgsToTop(L, 2));
     });
 }
 
+namespace {
+constexpr int kDescribedArgs = 16;
+
+void DescribeArgs(lua_State* L, int first, int count, ArgInfo* args) {
+    for (int i = 0; i < count; ++i) {
+        args[i].type = lua_type(L, first + i);
+        args[i].isInteger = 0;
+        args[i].integer = 0;
+        if (args[i].type == LUA_TNUMBER) args[i].integer = lua_tointegerx(L, first + i, &args[i].isInteger);
+    }
+}
+}  // namespace
+
 int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first) {
-    if (entry.method) CheckSelf(L, entry.owner, entry.qualifiedName);
+    void* self = entry.method ? CheckSelf(L, entry.owner, entry.qualifiedName) : nullptr;
     int count = CountArgs(L, first);
-    if (entry.overloads.size() == 1) return entry.overloads.front()->Invoke(L, first, count);
+    if (entry.overloads.size() == 1) return entry.overloads.front()->InvokeChecked(L, first, count, self);
+    ArgInfo described[kDescribedArgs];
+    const ArgInfo* args = nullptr;
+    if (count <= kDescribedArgs) {
+        DescribeArgs(L, first, count, described);
+        args = described;
+    }
     const Callable* chosen = nullptr;
     int best = -1;
     for (const auto& overload : entry.overloads) {
-        int score = overload->Score(L, first, count);
+        int score = overload->Score(L, first, count, args);
         if (score > best) {
             best = score;
             chosen = overload.get();
         }
     }
     if (!chosen) throw LuaError("invalid arguments to " + entry.qualifiedName + "!");
-    return chosen->Invoke(L, first, count);
+    return chosen->InvokeChecked(L, first, count, self);
 }
 
 int CallOverloads(lua_State* L) {
@@ -61,7 +80,7 @@ using HostFunction = std::unique_ptr<Callable>;
 int CallHostFunction(lua_State* L) {
     return Protect(L, [L] {
         auto* callable = static_cast<HostFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
-        return (*callable)->Invoke(L, 1, CountArgs(L, 1));
+        return (*callable)->Invoke(L, 1, ArgsToTop(L, 1));
     });
 }
 

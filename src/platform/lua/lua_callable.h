@@ -88,6 +88,8 @@ class Binding;
 
 template <class Self, class F, class R, class... P, class... D>
 class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Callable {
+    using ArgInfo = lua_detail::ArgInfo;
+
 public:
     static constexpr int kParams = sizeof...(P);
     static constexpr int kRequired = kParams - static_cast<int>(sizeof...(D));
@@ -96,22 +98,27 @@ public:
     Binding(const ClassInfo* cls, std::string qualifiedName, F f, std::tuple<D...> defaults)
         : cls_(cls), name_(std::move(qualifiedName)), f_(std::move(f)), defaults_(std::move(defaults)) {}
 
-    int maxArgs() const override { return kParams; }
-
-    int Score(lua_State* L, int first, int count) const override {
-        if (count > kParams) return -1;
-        return ScoreAll(L, first, count, std::index_sequence_for<P...>{});
+    int Invoke(lua_State* L, int first, int count) const override {
+        while (count > kRequired && lua_type(L, first + count - 1) == LUA_TNIL) --count;
+        void* self = nullptr;
+        if constexpr (!std::is_void_v<Self>) self = CheckSelf(L, cls_, name_);
+        return InvokeChecked(L, first, count, self);
     }
 
-    int Invoke(lua_State* L, int first, int count) const override {
+    int Score(lua_State* L, int first, int count, const ArgInfo* args) const override {
+        if (count > kParams) return -1;
+        return ScoreAll(L, first, count, args, std::index_sequence_for<P...>{});
+    }
+
+    int InvokeChecked(lua_State* L, int first, int count, void* self) const override {
         if (count > kParams) throw LuaError("invalid arguments to " + name_ + "!");
         if constexpr (kParams > 0) {
-            if (lua_gettop(L) < first + kParams - 1) {
+            if (count < kParams && lua_gettop(L) < first + kParams - 1) {
                 luaL_checkstack(L, kParams, "too many arguments");
                 lua_settop(L, first + kParams - 1);
             }
         }
-        return Call(L, first, count, std::index_sequence_for<P...>{});
+        return Call(L, first, count, self, std::index_sequence_for<P...>{});
     }
 
 private:
@@ -120,16 +127,16 @@ private:
 
     template <size_t... I>
     int ScoreAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, [[maybe_unused]] int count,
-                 std::index_sequence<I...>) const {
+                 [[maybe_unused]] const ArgInfo* args, std::index_sequence<I...>) const {
         int total = 0, absent = 0;
-        bool fits = (ScoreOne<I>(L, first, count, total, absent) && ...);
+        bool fits = (ScoreOne<I>(L, first, count, args, total, absent) && ...);
         return fits ? total * 64 - absent : -1;
     }
 
     template <size_t I>
-    bool ScoreOne(lua_State* L, int first, int count, int& total, int& absent) const {
+    bool ScoreOne(lua_State* L, int first, int count, const ArgInfo* args, int& total, int& absent) const {
         if (static_cast<int>(I) < count) {
-            int s = ParamAt<I>::Score(L, first + static_cast<int>(I));
+            int s = ParamAt<I>::Score(L, first + static_cast<int>(I), args ? &args[I] : nullptr);
             total += s;
             return s > 0;
         }
@@ -151,12 +158,13 @@ private:
     }
 
     template <size_t... I>
-    int Call(lua_State* L, int first, int count, std::index_sequence<I...>) const {
+    int Call(lua_State* L, int first, int count, [[maybe_unused]] void* selfPtr,
+             std::index_sequence<I...>) const {
         if constexpr (std::is_void_v<Self>) {
             std::tuple<typename ParamAt<I>::Stored...> args{Arg<I>(L, first, count)...};
             return Finish(L, [&]() -> decltype(auto) { return f_(ParamAt<I>::Pass(std::get<I>(args))...); });
         } else {
-            auto* self = static_cast<Self*>(CheckSelf(L, cls_, name_));
+            auto* self = static_cast<Self*>(selfPtr);
             std::tuple<typename ParamAt<I>::Stored...> args{Arg<I>(L, first, count)...};
             return Finish(L, [&]() -> decltype(auto) { return f_(*self, ParamAt<I>::Pass(std::get<I>(args))...); });
         }
@@ -232,6 +240,12 @@ inline int CountArgs(lua_State* L, int first) {
     int top = lua_gettop(L);
     while (top >= first && lua_type(L, top) == LUA_TNIL) --top;
     return top >= first ? top - first + 1 : 0;
+}
+
+// Number of arguments from `first` up to the top.
+inline int ArgsToTop(lua_State* L, int first) {
+    int count = lua_gettop(L) - first + 1;
+    return count > 0 ? count : 0;
 }
 
 // C functions of bound names. Single overloads: upvalue 1 is the Callable.

@@ -150,7 +150,11 @@ public:
         lua_State* L = state();
         if (IsNil()) throw LuaError("call of an empty or disposed function reference");
         lua_detail::StackRestore restore(L);
-        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2)) throw LuaError("Lua stack overflow");
+        // A few slots are always free (Lua leaves C code at least LUA_MINSTACK and the bridge
+        // uses few), so only longer argument lists pay for the check.
+        if constexpr (sizeof...(A) > 4) {
+            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2)) throw LuaError("Lua stack overflow");
+        }
         lua_pushcfunction(L, &lua_detail::MessageHandler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
         (velmor::Push(L, args), ...);

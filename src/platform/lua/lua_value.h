@@ -2,7 +2,6 @@
 
 #include <lua.hpp>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -92,6 +91,7 @@ template <>
 struct LuaValue<bool> {
     static void Push(lua_State* L, bool v) { lua_pushboolean(L, v); }
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TBOOLEAN ? 3 : 0; }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TBOOLEAN ? 3 : 0; }
     static bool Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TBOOLEAN) lua_detail::ThrowMismatch(L, idx, "boolean");
         return lua_toboolean(L, idx);
@@ -124,6 +124,9 @@ struct LuaValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, 
         lua_Integer v = lua_tointegerx(L, idx, &isInteger);
         return isInteger && InRange(v) ? 3 : 0;
     }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) {
+        return a.type == LUA_TNUMBER && a.isInteger && InRange(a.integer) ? 3 : 0;
+    }
     static T Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TNUMBER) lua_detail::ThrowMismatch(L, idx, "integer");
         int isInteger = 0;
@@ -140,9 +143,12 @@ struct LuaValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     // An integral value prefers an integer overload; other numbers prefer this one.
     static int Score(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TNUMBER) return 0;
-        if (lua_isinteger(L, idx)) return 2;
-        lua_Number n = lua_tonumber(L, idx);
-        return n == std::floor(n) && std::isfinite(n) ? 2 : 3;
+        int isInteger = 0;
+        lua_tointegerx(L, idx, &isInteger);
+        return isInteger ? 2 : 3;
+    }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) {
+        return a.type != LUA_TNUMBER ? 0 : a.isInteger ? 2 : 3;
     }
     static T Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TNUMBER) lua_detail::ThrowMismatch(L, idx, "number");
@@ -154,6 +160,7 @@ template <>
 struct LuaValue<std::string> {
     static void Push(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::string Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
@@ -167,6 +174,7 @@ template <>
 struct LuaValue<std::string_view> {
     static void Push(lua_State* L, std::string_view v) { lua_pushlstring(L, v.data(), v.size()); }
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::string_view Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
@@ -192,6 +200,7 @@ struct LuaValue<std::vector<uint8_t>> {
         lua_pushlstring(L, reinterpret_cast<const char*>(v.data()), v.size());
     }
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
+    static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::vector<uint8_t> Get(lua_State* L, int idx) {
         if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
@@ -323,7 +332,12 @@ template <class P, class Enable = void>
 struct Param {
     using D = std::remove_cvref_t<P>;
     using Stored = D;
-    static int Score(lua_State* L, int idx) { return LuaValue<D>::Score(L, idx); }
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo* info) {
+        if constexpr (requires { LuaValue<D>::ScoreInfo(*info); }) {
+            if (info) return LuaValue<D>::ScoreInfo(*info);
+        }
+        return LuaValue<D>::Score(L, idx);
+    }
     static Stored Get(lua_State* L, int idx) { return LuaValue<D>::Get(L, idx); }
     static P Pass(Stored& s) {
         if constexpr (std::is_lvalue_reference_v<P>)
@@ -337,7 +351,7 @@ template <class U>
 struct Param<U&, std::enable_if_t<kIsHostClass<std::remove_cv_t<U>>>> {
     using D = std::remove_cv_t<U>;
     using Stored = D*;
-    static int Score(lua_State* L, int idx) { return LuaValue<D>::Score(L, idx); }
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) { return LuaValue<D>::Score(L, idx); }
     static Stored Get(lua_State* L, int idx) { return LuaValue<D>::Pointer(L, idx, false); }
     static U& Pass(Stored s) { return *s; }
 };
@@ -346,7 +360,7 @@ template <class U>
 struct Param<U*, std::enable_if_t<kIsHostClass<std::remove_cv_t<U>>>> {
     using D = std::remove_cv_t<U>;
     using Stored = D*;
-    static int Score(lua_State* L, int idx) {
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) {
         return lua_detail::ScoreHost(L, idx, LuaValue<D>::Class(L), true);
     }
     // A destroyed engine object arrives as null, like the handle it is.

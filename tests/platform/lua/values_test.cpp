@@ -222,6 +222,9 @@ TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
     }
     EXPECT_EQ(lua_gettop(env->state()), 0);
     EXPECT_EQ(ErrorOf("holder.node = 5"), "bad value for NodeHolder.node (INode expected, got number)");
+    // The script owns the holder, whose bridge refers back into the state: only Close() ends that cycle.
+    holder.reset();
+    env->Close();
 }
 
 }  // namespace
