@@ -37,7 +37,8 @@ Calc* CheckRaw(lua_State* L) {
 int64_t CheckRawInteger(lua_State* L, int idx) {
     int isInteger = 0;
     lua_Integer v = lua_type(L, idx) == LUA_TNUMBER ? lua_tointegerx(L, idx, &isInteger) : 0;
-    if (!isInteger) luaL_typeerror(L, idx, "integer");
+    if (!isInteger)
+        luaL_typeerror(L, idx, "integer");
     return v;
 }
 
@@ -85,7 +86,8 @@ int RawIndex(lua_State* L) {
 int RawNewIndex(lua_State* L) {
     Calc* c = CheckRaw(L);
     const char* key = luaL_checkstring(L, 2);
-    if (std::strcmp(key, "value") != 0) return luaL_error(L, "no field %s", key);
+    if (std::strcmp(key, "value") != 0)
+        return luaL_error(L, "no field %s", key);
     c->value = CheckRawInteger(L, 3);
     return 0;
 }
@@ -127,13 +129,16 @@ void RegisterBridge(LuaEnv& env) {
         .Method("Add", [](Plain& c, int64_t a, int64_t b) { return c.Add(a, b); })
         .Method("Pick", [](Plain& c, double v) { return static_cast<double>(c.total) + v; })
         .Method("Pick", [](Plain& c, int64_t v) { return c.total += v; })
-        .Method("Pick", [](Plain&, const std::string& s) { return static_cast<int64_t>(s.size()); });
+        .Method("Pick",
+                [](Plain&, const std::string& s) { return static_cast<int64_t>(s.size()); });
     env.Class<WithProperties>("WithProperties")
         .Constructor<>()
         .Method("Add", [](WithProperties& c, int64_t a, int64_t b) { return c.Add(a, b); })
-        .Method("Pick", [](WithProperties& c, double v) { return static_cast<double>(c.total) + v; })
+        .Method("Pick",
+                [](WithProperties& c, double v) { return static_cast<double>(c.total) + v; })
         .Method("Pick", [](WithProperties& c, int64_t v) { return c.total += v; })
-        .Method("Pick", [](WithProperties&, const std::string& s) { return static_cast<int64_t>(s.size()); })
+        .Method("Pick", [](WithProperties&,
+                           const std::string& s) { return static_cast<int64_t>(s.size()); })
         .Field("value", &WithProperties::value);
 }
 
@@ -144,8 +149,9 @@ LuaFunction Loop(LuaEnv& env, const std::string& body) {
 }
 
 void Report(benchmark::State& state) {
-    state.counters["ns/call"] = benchmark::Counter(static_cast<double>(kCalls) * state.iterations() / 1e9,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/call"] =
+        benchmark::Counter(static_cast<double>(kCalls) * state.iterations() / 1e9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void RunLoop(benchmark::State& state, const char* make, const std::string& body) {
@@ -165,18 +171,35 @@ void RunLoop(benchmark::State& state, const char* make, const std::string& body)
         object = env->DoString(std::string("return ") + make + "()", "make").at(0);
     }
     LuaFunction loop = Loop(*env, body);
-    for (auto _ : state) loop.Call(object, kCalls);
+    for (auto _ : state)
+        loop.Call(object, kCalls);
     Report(state);
 }
 
-void BM_MemberCall_Raw(benchmark::State& s) { RunLoop(s, "raw", "o:Add(i, 2)"); }
-void BM_MemberCall_Bridge(benchmark::State& s) { RunLoop(s, "Plain", "o:Add(i, 2)"); }
-void BM_MemberCall_RawWithProperties(benchmark::State& s) { RunLoop(s, "raw+properties", "o:Add(i, 2)"); }
-void BM_MemberCall_BridgeWithProperties(benchmark::State& s) { RunLoop(s, "WithProperties", "o:Add(i, 2)"); }
-void BM_PropertyGetSet_Raw(benchmark::State& s) { RunLoop(s, "raw+properties", "o.value = o.value + 1"); }
-void BM_PropertyGetSet_Bridge(benchmark::State& s) { RunLoop(s, "WithProperties", "o.value = o.value + 1"); }
-void BM_OverloadedCall_Raw(benchmark::State& s) { RunLoop(s, "raw", "o:Pick(i)"); }
-void BM_OverloadedCall_Bridge(benchmark::State& s) { RunLoop(s, "Plain", "o:Pick(i)"); }
+void BM_MemberCall_Raw(benchmark::State& s) {
+    RunLoop(s, "raw", "o:Add(i, 2)");
+}
+void BM_MemberCall_Bridge(benchmark::State& s) {
+    RunLoop(s, "Plain", "o:Add(i, 2)");
+}
+void BM_MemberCall_RawWithProperties(benchmark::State& s) {
+    RunLoop(s, "raw+properties", "o:Add(i, 2)");
+}
+void BM_MemberCall_BridgeWithProperties(benchmark::State& s) {
+    RunLoop(s, "WithProperties", "o:Add(i, 2)");
+}
+void BM_PropertyGetSet_Raw(benchmark::State& s) {
+    RunLoop(s, "raw+properties", "o.value = o.value + 1");
+}
+void BM_PropertyGetSet_Bridge(benchmark::State& s) {
+    RunLoop(s, "WithProperties", "o.value = o.value + 1");
+}
+void BM_OverloadedCall_Raw(benchmark::State& s) {
+    RunLoop(s, "raw", "o:Pick(i)");
+}
+void BM_OverloadedCall_Bridge(benchmark::State& s) {
+    RunLoop(s, "Plain", "o:Pick(i)");
+}
 
 constexpr const char* kIncrement = "return function(x) return x + 1 end";
 
@@ -190,7 +213,8 @@ void BM_FunctionCall_RawPcall(benchmark::State& state) {
         for (int64_t i = 0; i < kCalls; ++i) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
             lua_pushinteger(L, i);
-            if (lua_pcall(L, 1, 1, 0) != LUA_OK) throw LuaError(lua_tostring(L, -1));
+            if (lua_pcall(L, 1, 1, 0) != LUA_OK)
+                throw LuaError(lua_tostring(L, -1));
             sum += lua_tointeger(L, -1);
             lua_pop(L, 1);
         }
@@ -216,7 +240,8 @@ void BM_FunctionCall_RawPcallWithHandler(benchmark::State& state) {
             lua_pushcfunction(L, handler);
             lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
             lua_pushinteger(L, i);
-            if (lua_pcall(L, 1, 1, -3) != LUA_OK) throw LuaError(lua_tostring(L, -1));
+            if (lua_pcall(L, 1, 1, -3) != LUA_OK)
+                throw LuaError(lua_tostring(L, -1));
             sum += lua_tointeger(L, -1);
             lua_pop(L, 2);
         }
@@ -231,17 +256,23 @@ void BM_FunctionCall_LuaFunction(benchmark::State& state) {
     auto f = env->DoString(kIncrement, "f").at(0).As<LuaFunction>();
     int64_t sum = 0;
     for (auto _ : state)
-        for (int64_t i = 0; i < kCalls; ++i) sum += f.Call<int64_t>(i);
+        for (int64_t i = 0; i < kCalls; ++i)
+            sum += f.Call<int64_t>(i);
     benchmark::DoNotOptimize(sum);
     Report(state);
 }
 
 // The machine is shared: each figure is the fastest of several runs, and the
 // runs of all benchmarks are interleaved so that load falls on each alike.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-#define VELMOR_BENCH(fn)                                                                         \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ComputeStatistics( \
-        "min", Fastest)
+double Fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+#define VELMOR_BENCH(fn)                \
+    BENCHMARK(fn)                       \
+        ->Unit(benchmark::kMillisecond) \
+        ->Iterations(1)                 \
+        ->Repetitions(7)                \
+        ->ComputeStatistics("min", Fastest)
 VELMOR_BENCH(BM_MemberCall_Raw);
 VELMOR_BENCH(BM_MemberCall_Bridge);
 VELMOR_BENCH(BM_MemberCall_RawWithProperties);

@@ -13,7 +13,9 @@ namespace {
     throw LuaError("unreachable");
 }
 
-void PushRef(lua_State* L, int ref) { lua_rawgeti(L, LUA_REGISTRYINDEX, ref); }
+void PushRef(lua_State* L, int ref) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+}
 
 int NewRefTable(lua_State* L) {
     lua_newtable(L);
@@ -24,14 +26,16 @@ int NewRefTable(lua_State* L) {
 // properties run their getter.
 int InstanceIndex(lua_State* L) {
     lua_pushvalue(L, 2);
-    if (lua_gettable(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA) return 1;
+    if (lua_gettable(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA)
+        return 1;
     auto* property = static_cast<const PropertyInfo*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     return Protect(L, [&] { return property->Get(L); });
 }
 
 std::string KeyText(lua_State* L, int idx) {
-    if (lua_type(L, idx) == LUA_TSTRING) return lua_tostring(L, idx);
+    if (lua_type(L, idx) == LUA_TSTRING)
+        return lua_tostring(L, idx);
     return std::string("(") + luaL_typename(L, idx) + ")";
 }
 
@@ -42,22 +46,29 @@ int NewIndex(lua_State* L, int membersUpvalue, bool isStatic) {
                          : lua_gettable(L, lua_upvalueindex(membersUpvalue));
     return Protect(L, [&] {
         if (found != LUA_TLIGHTUSERDATA)
-            throw LuaError("cannot set " + cls->name + "." + KeyText(L, 2) +
-                           (found == LUA_TNIL ? ": no such field or property" : ": not a field or property"));
+            throw LuaError(
+                "cannot set " + cls->name + "." + KeyText(L, 2) +
+                (found == LUA_TNIL ? ": no such field or property" : ": not a field or property"));
         auto* property = static_cast<const PropertyInfo*>(lua_touserdata(L, -1));
         lua_pop(L, 1);
-        if (property->readOnly) throw LuaError(property->qualifiedName + " is read-only");
+        if (property->readOnly)
+            throw LuaError(property->qualifiedName + " is read-only");
         property->Set(L, 3);
         return 0;
     });
 }
 
-int InstanceNewIndex(lua_State* L) { return NewIndex(L, 1, false); }
-int StaticNewIndex(lua_State* L) { return NewIndex(L, 1, true); }
+int InstanceNewIndex(lua_State* L) {
+    return NewIndex(L, 1, false);
+}
+int StaticNewIndex(lua_State* L) {
+    return NewIndex(L, 1, true);
+}
 
 int StaticIndex(lua_State* L) {
     lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA) return 1;
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA)
+        return 1;
     auto* property = static_cast<const PropertyInfo*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     return Protect(L, [&] { return property->Get(L); });
@@ -80,8 +91,10 @@ int EqualBoxes(lua_State* L) {
 
 int BoxToString(lua_State* L) {
     HostBox* box = ToBox(L, 1);
-    if (!box) Raise(L, "bad self for %s%s", "__tostring");
-    lua_pushfstring(L, "%s: %p%s", box->cls->name.c_str(), box->ptr, box->Alive() ? "" : " (destroyed)");
+    if (!box)
+        Raise(L, "bad self for %s%s", "__tostring");
+    lua_pushfstring(L, "%s: %p%s", box->cls->name.c_str(), box->ptr,
+                    box->Alive() ? "" : " (destroyed)");
     return 1;
 }
 
@@ -104,17 +117,20 @@ void SetInstanceIndex(lua_State* L, ClassInfo& info) {
 void SetStaticIndex(lua_State* L, ClassInfo& info) {
     PushRef(L, info.classMetatableRef);
     PushRef(L, info.staticsRef);
-    if (info.hasStaticProperties) lua_pushcclosure(L, &StaticIndex, 1);
+    if (info.hasStaticProperties)
+        lua_pushcclosure(L, &StaticIndex, 1);
     lua_setfield(L, -2, "__index");
     lua_pop(L, 1);
 }
 
 // Classes whose members come from `info` switch to the property-aware __index too.
 void MarkInstanceProperties(LuaEnv& env, ClassInfo& info) {
-    if (info.hasInstanceProperties) return;
+    if (info.hasInstanceProperties)
+        return;
     info.hasInstanceProperties = true;
     SetInstanceIndex(env.state(), info);
-    for (ClassInfo* derived : info.derived) MarkInstanceProperties(env, *derived);
+    for (ClassInfo* derived : info.derived)
+        MarkInstanceProperties(env, *derived);
 }
 
 void SetNoConstructor(lua_State* L, ClassInfo& info) {
@@ -152,8 +168,10 @@ void PlaceNamed(LuaEnv& env, const std::string& name) {
 
 ClassInfo& CreateClass(LuaEnv& env, std::unique_ptr<ClassInfo> created, bool placed) {
     lua_State* L = env.state();
-    if (!L) ThrowClosed();
-    if (!lua_checkstack(L, 8)) throw LuaError("Lua stack overflow");
+    if (!L)
+        ThrowClosed();
+    if (!lua_checkstack(L, 8))
+        throw LuaError("Lua stack overflow");
     StackRestore restore(L);
     ClassInfo& info = env.AddClass(std::move(created));
     info.membersRef = NewRefTable(L);
@@ -196,7 +214,8 @@ ClassInfo& CreateClass(LuaEnv& env, std::unique_ptr<ClassInfo> created, bool pla
     lua_setmetatable(L, -2);
     lua_pushvalue(L, -1);
     info.classTableRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    if (placed) PlaceNamed(env, info.name);
+    if (placed)
+        PlaceNamed(env, info.name);
     return info;
 }
 
@@ -252,7 +271,8 @@ void AddProperty(LuaEnv& env, ClassInfo& info, const std::string& name, bool isS
         info.hasStaticProperties = true;
         SetStaticIndex(L, info);
     }
-    if (!isStatic) MarkInstanceProperties(env, info);
+    if (!isStatic)
+        MarkInstanceProperties(env, info);
 }
 
 void AddConstant(LuaEnv& env, ClassInfo& info, const std::string& name) {
@@ -283,10 +303,12 @@ void SetBase(LuaEnv& env, ClassInfo& info, ClassInfo& base, void* (*toBase)(void
 }
 
 const ClassInfo* ClassOfTable(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TTABLE || !lua_getmetatable(L, idx)) return nullptr;
+    if (lua_type(L, idx) != LUA_TTABLE || !lua_getmetatable(L, idx))
+        return nullptr;
     lua_getfield(L, -1, "__class");
-    auto* info = lua_type(L, -1) == LUA_TLIGHTUSERDATA ? static_cast<const ClassInfo*>(lua_touserdata(L, -1))
-                                                       : nullptr;
+    auto* info = lua_type(L, -1) == LUA_TLIGHTUSERDATA
+                     ? static_cast<const ClassInfo*>(lua_touserdata(L, -1))
+                     : nullptr;
     lua_pop(L, 2);
     return info;
 }

@@ -43,7 +43,8 @@ const ClassInfo* ClassOfTable(lua_State* L, int idx);
 template <class R>
 int PushGetterResult(lua_State* L, R&& r) {
     using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> && !std::is_base_of_v<Object, D>) {
+    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
+                  !std::is_base_of_v<Object, D>) {
         PushMember(L, LuaValue<D>::Class(L), const_cast<D*>(&r), 1);
         return 1;
     } else {
@@ -67,7 +68,8 @@ struct Param<const ClassInfo&> {
         return lua_detail::ClassOfTable(L, idx) ? 3 : 0;
     }
     static Stored Get(lua_State* L, int idx) {
-        if (const ClassInfo* info = lua_detail::ClassOfTable(L, idx)) return info;
+        if (const ClassInfo* info = lua_detail::ClassOfTable(L, idx))
+            return info;
         lua_detail::ThrowMismatch(L, idx, "class");
     }
     static const ClassInfo& Pass(Stored s) { return *s; }
@@ -83,7 +85,7 @@ struct Param<const ClassInfo&> {
 // A name given twice is an overload set, routed by the types of the arguments.
 template <class T>
 class ClassBuilder {
-public:
+  public:
     ClassBuilder(LuaEnv& env, ClassInfo& info) : env_(env), info_(info) {}
 
     ClassInfo& info() { return info_; }
@@ -92,12 +94,14 @@ public:
     ClassBuilder& Constructor() {
         return Constructor([](A... a) { return std::make_shared<T>(std::forward<A>(a)...); });
     }
-    // A factory returning the new object (by value or shared_ptr); with defaults for trailing arguments.
+    // A factory returning the new object (by value or shared_ptr); with defaults for trailing
+    // arguments.
     template <class F, class... D>
     ClassBuilder& Constructor(F factory, Defaults<D...> defaults = {}) {
-        lua_detail::AddConstructor(env_, info_,
-                                   lua_detail::MakeBinding<void>(&info_, info_.name + ".New",
-                                                                 std::move(factory), std::move(defaults)));
+        lua_detail::AddConstructor(
+            env_, info_,
+            lua_detail::MakeBinding<void>(&info_, info_.name + ".New", std::move(factory),
+                                          std::move(defaults)));
         return *this;
     }
 
@@ -112,38 +116,43 @@ public:
 
     template <class F, class... D>
     ClassBuilder& StaticMethod(const std::string& name, F f, Defaults<D...> defaults = {}) {
-        lua_detail::AddFunction(
-            env_, info_, name, false,
-            lua_detail::MakeBinding<void>(&info_, Qualified(name), std::move(f), std::move(defaults)));
+        lua_detail::AddFunction(env_, info_, name, false,
+                                lua_detail::MakeBinding<void>(&info_, Qualified(name), std::move(f),
+                                                              std::move(defaults)));
         return *this;
     }
 
     // Read-only: a getter (member function or callable taking const T&).
     template <class G>
     ClassBuilder& Property(const std::string& name, G getter) {
-        return InstanceProperty(name, MakeGetter(getter), [](lua_State*, T&, int) {}, true);
+        return InstanceProperty(
+            name, MakeGetter(getter), [](lua_State*, T&, int) {}, true);
     }
     // Readable and writable: a getter and a setter (member function or callable taking T&, value).
     template <class G, class S>
     ClassBuilder& Property(const std::string& name, G getter, S setter) {
-        return InstanceProperty(name, MakeGetter(getter), MakeSetter(Qualified(name), setter), false);
+        return InstanceProperty(name, MakeGetter(getter), MakeSetter(Qualified(name), setter),
+                                false);
     }
 
     template <class M, class C>
     ClassBuilder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
+        return InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member),
+                                false);
     }
     template <class M, class C>
     ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return InstanceProperty(name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
+        return InstanceProperty(
+            name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
     }
 
     // Static properties: a nullary getter and an optional unary setter.
     template <class G>
     ClassBuilder& StaticProperty(const std::string& name, G getter) {
-        return StaticAccessor(name, StaticGetter(getter), [](lua_State*, int) {}, true);
+        return StaticAccessor(
+            name, StaticGetter(getter), [](lua_State*, int) {}, true);
     }
     template <class G, class S>
     ClassBuilder& StaticProperty(const std::string& name, G getter, S setter) {
@@ -184,31 +193,36 @@ public:
 
     // Lets scripts add this component class to scene objects (see componentFactory).
     ClassBuilder& AddableComponent() {
-        static_assert(std::is_base_of_v<Component, T>, "only components can be added to scene objects");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "only components can be added to scene objects");
         info_.componentFactory = [](SceneObject& object) -> std::shared_ptr<Component> {
             return object.AddComponent<T>();
         };
         return *this;
     }
 
-    // The registered base class B: its members are reachable on T, and a T passes where a B is expected.
+    // The registered base class B: its members are reachable on T, and a T passes where a B is
+    // expected.
     template <class B>
     ClassBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         ClassInfo* base = env_.FindClass(lua_detail::TypeId<B>());
-        if (!base) throw LuaError("base class of " + info_.name + " is not registered: " + ShortTypeName(typeid(B)));
+        if (!base)
+            throw LuaError("base class of " + info_.name +
+                           " is not registered: " + ShortTypeName(typeid(B)));
         lua_detail::SetBase(env_, info_, *base,
                             [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
         return *this;
     }
 
-private:
+  private:
     std::string Qualified(const std::string& name) const { return info_.name + "." + name; }
 
     template <class G>
     static auto MakeGetter(G getter) {
         auto g = lua_detail::Normalize(getter);
-        return [g](lua_State* L, T& self) -> int { return lua_detail::PushGetterResult(L, g(self)); };
+        return
+            [g](lua_State* L, T& self) -> int { return lua_detail::PushGetterResult(L, g(self)); };
     }
     template <class S>
     static auto MakeSetter(std::string qualified, S setter) {
@@ -244,16 +258,18 @@ private:
 
     template <class Get, class Set>
     ClassBuilder& InstanceProperty(const std::string& name, Get get, Set set, bool readOnly) {
-        lua_detail::AddProperty(env_, info_, name, false,
-                                std::make_unique<lua_detail::InstanceProperty<T, Get, Set>>(
-                                    &info_, Qualified(name), std::move(get), std::move(set), readOnly));
+        lua_detail::AddProperty(
+            env_, info_, name, false,
+            std::make_unique<lua_detail::InstanceProperty<T, Get, Set>>(
+                &info_, Qualified(name), std::move(get), std::move(set), readOnly));
         return *this;
     }
     template <class Get, class Set>
     ClassBuilder& StaticAccessor(const std::string& name, Get get, Set set, bool readOnly) {
-        lua_detail::AddProperty(env_, info_, name, true,
-                                std::make_unique<lua_detail::StaticProperty<Get, Set>>(
-                                    &info_, Qualified(name), std::move(get), std::move(set), readOnly));
+        lua_detail::AddProperty(
+            env_, info_, name, true,
+            std::make_unique<lua_detail::StaticProperty<Get, Set>>(
+                &info_, Qualified(name), std::move(get), std::move(set), readOnly));
         return *this;
     }
 
@@ -262,18 +278,19 @@ private:
 };
 
 // Registers the named values of an enumeration:
-//   env.Enum<SDKSystem>("SDKSystem").Value("None", SDKSystem::None).Value("Quick", SDKSystem::Quick);
+//   env.Enum<SDKSystem>("SDKSystem").Value("None", SDKSystem::None).Value("Quick",
+//   SDKSystem::Quick);
 // Scripts read SDKSystem.Quick (an integer) and convert with SDKSystem(3) or SDKSystem("Quick").
 template <class E>
 class EnumBuilder {
-public:
+  public:
     EnumBuilder(LuaEnv& env, lua_detail::EnumInfo& info) : env_(env), info_(info) {}
     EnumBuilder& Value(const std::string& name, E value) {
         lua_detail::AddEnumValue(env_, info_, name, static_cast<lua_Integer>(value));
         return *this;
     }
 
-private:
+  private:
     LuaEnv& env_;
     lua_detail::EnumInfo& info_;
 };
@@ -309,7 +326,8 @@ EnumBuilder<E> LuaEnv::Enum(const std::string& name) {
     int id = lua_detail::TypeId<E>();
     bool known = FindEnum(id) != nullptr;
     lua_detail::EnumInfo& info = AddEnum(id, name);
-    if (!known) lua_detail::CreateEnumTable(*this, info);
+    if (!known)
+        lua_detail::CreateEnumTable(*this, info);
     return EnumBuilder<E>(*this, info);
 }
 

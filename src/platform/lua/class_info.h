@@ -24,7 +24,7 @@ namespace lua_detail {
 // A value that does not convert to what the host expects; the caller adds
 // where it happened (argument position, field name).
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -52,20 +52,21 @@ struct ArgInfo {
 // calls the host function with them. Lua arguments start at `first` (2 for
 // methods, self being 1).
 class Callable {
-public:
+  public:
     virtual ~Callable() = default;
     // `count` arguments up to the top of the stack, trailing nils included; checks self.
     virtual int Invoke(lua_State* L, int first, int count) const = 0;
     // For overload sets: trailing nils removed, self (null for static functions) checked,
     // `args` describing each argument (or null). Score returns -1 when the arguments
     // do not fit, otherwise a score (higher fits better).
-    virtual int Score(lua_State* L, int first, int count, const lua_detail::ArgInfo* args) const = 0;
+    virtual int Score(lua_State* L, int first, int count,
+                      const lua_detail::ArgInfo* args) const = 0;
     virtual int InvokeChecked(lua_State* L, int first, int count, void* self) const = 0;
 };
 
 // A field or property of a class: instance ones find their object at index 1.
 class PropertyInfo {
-public:
+  public:
     PropertyInfo(const ClassInfo* owner, std::string qualifiedName, bool readOnly)
         : owner(owner), qualifiedName(std::move(qualifiedName)), readOnly(readOnly) {}
     virtual ~PropertyInfo() = default;
@@ -134,8 +135,10 @@ struct HostBox {
     std::weak_ptr<void> weak;
 
     bool Alive() const {
-        if (!object) return true;
-        if (!strong && weak.expired()) return false;
+        if (!object)
+            return true;
+        if (!strong && weak.expired())
+            return false;
         return !object->destroyed();
     }
 };
@@ -144,7 +147,8 @@ struct HostBox {
 inline HostBox* ToBox(lua_State* L, int idx) {
     // Light userdata have no length, so the length test also rules them out.
     auto* box = static_cast<HostBox*>(lua_touserdata(L, idx));
-    if (!box || lua_rawlen(L, idx) != sizeof(HostBox)) return nullptr;
+    if (!box || lua_rawlen(L, idx) != sizeof(HostBox))
+        return nullptr;
     return box->magic == HostBox::kMagic ? box : nullptr;
 }
 
@@ -155,7 +159,8 @@ void* CheckSelfSlow(lua_State* L, const ClassInfo* cls, const std::string& quali
 // The object a member was called on, as `cls`; raises "bad self for <Class>.<name>".
 inline void* CheckSelf(lua_State* L, const ClassInfo* cls, const std::string& qualifiedName) {
     HostBox* box = ToBox(L, 1);
-    if (box && box->cls == cls && box->Alive()) return box->ptr;
+    if (box && box->cls == cls && box->Alive())
+        return box->ptr;
     return CheckSelfSlow(L, cls, qualifiedName);
 }
 
@@ -190,7 +195,7 @@ int IsNull(lua_State* L);
 // Implemented by the bridges that wrap a Lua table as a host interface, so
 // that handing the interface back to Lua gives the table itself.
 class BridgeBase {
-public:
+  public:
     virtual ~BridgeBase() = default;
     virtual void PushTable(lua_State* L) const = 0;
 };

@@ -5,7 +5,8 @@
 namespace velmor::lua_detail {
 
 std::string ArgumentMessage(int position, const std::string& qualifiedName, const char* detail) {
-    return "bad argument #" + std::to_string(position) + " to '" + qualifiedName + "' (" + detail + ")";
+    return "bad argument #" + std::to_string(position) + " to '" + qualifiedName + "' (" + detail +
+           ")";
 }
 
 int CallStatic(lua_State* L) {
@@ -30,7 +31,8 @@ void DescribeArgs(lua_State* L, int first, int count, ArgInfo* args) {
         args[i].type = lua_type(L, first + i);
         args[i].isInteger = 0;
         args[i].integer = 0;
-        if (args[i].type == LUA_TNUMBER) args[i].integer = lua_tointegerx(L, first + i, &args[i].isInteger);
+        if (args[i].type == LUA_TNUMBER)
+            args[i].integer = lua_tointegerx(L, first + i, &args[i].isInteger);
     }
 }
 }  // namespace
@@ -38,7 +40,8 @@ void DescribeArgs(lua_State* L, int first, int count, ArgInfo* args) {
 int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first) {
     void* self = entry.method ? CheckSelf(L, entry.owner, entry.qualifiedName) : nullptr;
     int count = CountArgs(L, first);
-    if (entry.overloads.size() == 1) return entry.overloads.front()->InvokeChecked(L, first, count, self);
+    if (entry.overloads.size() == 1)
+        return entry.overloads.front()->InvokeChecked(L, first, count, self);
     ArgInfo described[kDescribedArgs];
     const ArgInfo* args = nullptr;
     if (count <= kDescribedArgs) {
@@ -54,7 +57,8 @@ int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first) {
             chosen = overload.get();
         }
     }
-    if (!chosen) throw LuaError("invalid arguments to " + entry.qualifiedName + "!");
+    if (!chosen)
+        throw LuaError("invalid arguments to " + entry.qualifiedName + "!");
     return chosen->InvokeChecked(L, first, count, self);
 }
 
@@ -85,7 +89,8 @@ int CallHostFunction(lua_State* L) {
 }
 
 void PushHostFunction(lua_State* L, std::unique_ptr<Callable> callable) {
-    auto* slot = new (lua_newuserdatauv(L, sizeof(HostFunction), 0)) HostFunction(std::move(callable));
+    auto* slot =
+        new (lua_newuserdatauv(L, sizeof(HostFunction), 0)) HostFunction(std::move(callable));
     (void)slot;
     if (luaL_newmetatable(L, kHostFunctionMeta)) {
         lua_pushcfunction(L, [](lua_State* S) {

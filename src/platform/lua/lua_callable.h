@@ -51,10 +51,10 @@ struct FnTraits<R (C::*)(A...) const noexcept> : FnTraits<R (*)(A...)> {};
 // A member function pointer as a functor taking self first.
 template <class PM>
 struct MemFn;
-#define VELMOR_MEMFN(QUAL, SELF)                                                  \
-    template <class C, class R, class... A>                                       \
-    struct MemFn<R (C::*)(A...) QUAL> {                                           \
-        R (C::*pm)(A...) QUAL;                                                    \
+#define VELMOR_MEMFN(QUAL, SELF)                                                            \
+    template <class C, class R, class... A>                                                 \
+    struct MemFn<R (C::*)(A...) QUAL> {                                                     \
+        R (C::*pm)(A...) QUAL;                                                              \
         R operator()(SELF self, A... a) const { return (self.*pm)(std::forward<A>(a)...); } \
     };
 VELMOR_MEMFN(, C&)
@@ -90,28 +90,35 @@ template <class Self, class F, class R, class... P, class... D>
 class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Callable {
     using ArgInfo = lua_detail::ArgInfo;
 
-public:
+  public:
     static constexpr int kParams = sizeof...(P);
     static constexpr int kRequired = kParams - static_cast<int>(sizeof...(D));
     static_assert(kRequired >= 0, "more defaults than parameters");
 
     Binding(const ClassInfo* cls, std::string qualifiedName, F f, std::tuple<D...> defaults)
-        : cls_(cls), name_(std::move(qualifiedName)), f_(std::move(f)), defaults_(std::move(defaults)) {}
+        : cls_(cls),
+          name_(std::move(qualifiedName)),
+          f_(std::move(f)),
+          defaults_(std::move(defaults)) {}
 
     int Invoke(lua_State* L, int first, int count) const override {
-        while (count > kRequired && lua_type(L, first + count - 1) == LUA_TNIL) --count;
+        while (count > kRequired && lua_type(L, first + count - 1) == LUA_TNIL)
+            --count;
         void* self = nullptr;
-        if constexpr (!std::is_void_v<Self>) self = CheckSelf(L, cls_, name_);
+        if constexpr (!std::is_void_v<Self>)
+            self = CheckSelf(L, cls_, name_);
         return InvokeChecked(L, first, count, self);
     }
 
     int Score(lua_State* L, int first, int count, const ArgInfo* args) const override {
-        if (count > kParams) return -1;
+        if (count > kParams)
+            return -1;
         return ScoreAll(L, first, count, args, std::index_sequence_for<P...>{});
     }
 
     int InvokeChecked(lua_State* L, int first, int count, void* self) const override {
-        if (count > kParams) throw LuaError("invalid arguments to " + name_ + "!");
+        if (count > kParams)
+            throw LuaError("invalid arguments to " + name_ + "!");
         if constexpr (kParams > 0) {
             if (count < kParams && lua_gettop(L) < first + kParams - 1) {
                 luaL_checkstack(L, kParams, "too many arguments");
@@ -121,20 +128,22 @@ public:
         return Call(L, first, count, self, std::index_sequence_for<P...>{});
     }
 
-private:
+  private:
     template <size_t I>
     using ParamAt = Param<std::tuple_element_t<I, std::tuple<P...>>>;
 
     template <size_t... I>
-    int ScoreAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, [[maybe_unused]] int count,
-                 [[maybe_unused]] const ArgInfo* args, std::index_sequence<I...>) const {
+    int ScoreAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first,
+                 [[maybe_unused]] int count, [[maybe_unused]] const ArgInfo* args,
+                 std::index_sequence<I...>) const {
         int total = 0, absent = 0;
         bool fits = (ScoreOne<I>(L, first, count, args, total, absent) && ...);
         return fits ? total * 64 - absent : -1;
     }
 
     template <size_t I>
-    bool ScoreOne(lua_State* L, int first, int count, const ArgInfo* args, int& total, int& absent) const {
+    bool ScoreOne(lua_State* L, int first, int count, const ArgInfo* args, int& total,
+                  int& absent) const {
         if (static_cast<int>(I) < count) {
             int s = ParamAt<I>::Score(L, first + static_cast<int>(I), args ? &args[I] : nullptr);
             total += s;
@@ -162,11 +171,14 @@ private:
              std::index_sequence<I...>) const {
         if constexpr (std::is_void_v<Self>) {
             std::tuple<typename ParamAt<I>::Stored...> args{Arg<I>(L, first, count)...};
-            return Finish(L, [&]() -> decltype(auto) { return f_(ParamAt<I>::Pass(std::get<I>(args))...); });
+            return Finish(
+                L, [&]() -> decltype(auto) { return f_(ParamAt<I>::Pass(std::get<I>(args))...); });
         } else {
             auto* self = static_cast<Self*>(selfPtr);
             std::tuple<typename ParamAt<I>::Stored...> args{Arg<I>(L, first, count)...};
-            return Finish(L, [&]() -> decltype(auto) { return f_(*self, ParamAt<I>::Pass(std::get<I>(args))...); });
+            return Finish(L, [&]() -> decltype(auto) {
+                return f_(*self, ParamAt<I>::Pass(std::get<I>(args))...);
+            });
         }
     }
 
@@ -192,7 +204,8 @@ std::unique_ptr<Callable> MakePointerSelf(const ClassInfo* cls, std::string qual
                                           Defaults<D...> defaults, std::tuple<P...>*) {
     using R = typename FnTraits<Fn>::Result;
     auto wrapped = [fn](Self& self, P... a) -> R { return fn(&self, std::forward<P>(a)...); };
-    return std::make_unique<Binding<Self, decltype(wrapped), R, std::tuple<P...>, std::tuple<D...>>>(
+    return std::make_unique<
+        Binding<Self, decltype(wrapped), R, std::tuple<P...>, std::tuple<D...>>>(
         cls, std::move(qualifiedName), std::move(wrapped), std::move(defaults.values));
 }
 
@@ -210,14 +223,16 @@ std::unique_ptr<Callable> MakeBinding(const ClassInfo* cls, std::string qualifie
     } else {
         static_assert(std::tuple_size_v<Args> >= 1, "a method takes its object first");
         using SelfParam = typename DropFirst<Args>::Head;
-        static_assert(std::is_base_of_v<std::remove_cvref_t<std::remove_pointer_t<SelfParam>>, Self>,
-                      "a method's first parameter must be its class");
+        static_assert(
+            std::is_base_of_v<std::remove_cvref_t<std::remove_pointer_t<SelfParam>>, Self>,
+            "a method's first parameter must be its class");
         using Rest = typename DropFirst<Args>::Type;
         if constexpr (std::is_pointer_v<SelfParam>) {
             return MakePointerSelf<Self>(cls, std::move(qualifiedName), std::move(fn),
                                          std::move(defaults), static_cast<Rest*>(nullptr));
         } else {
-            return std::make_unique<Binding<Self, Fn, typename Traits::Result, Rest, std::tuple<D...>>>(
+            return std::make_unique<
+                Binding<Self, Fn, typename Traits::Result, Rest, std::tuple<D...>>>(
                 cls, std::move(qualifiedName), std::move(fn), std::move(defaults.values));
         }
     }
@@ -238,7 +253,8 @@ int Protect(lua_State* L, F&& f) {
 // Number of arguments from `first`, not counting trailing nils.
 inline int CountArgs(lua_State* L, int first) {
     int top = lua_gettop(L);
-    while (top >= first && lua_type(L, top) == LUA_TNIL) --top;
+    while (top >= first && lua_type(L, top) == LUA_TNIL)
+        --top;
     return top >= first ? top - first + 1 : 0;
 }
 
@@ -259,9 +275,12 @@ int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first);
 // Accessors of fields and properties.
 template <class T, class Getter, class Setter>
 class InstanceProperty final : public PropertyInfo {
-public:
-    InstanceProperty(const ClassInfo* owner, std::string name, Getter get, Setter set, bool readOnly)
-        : PropertyInfo(owner, std::move(name), readOnly), get_(std::move(get)), set_(std::move(set)) {}
+  public:
+    InstanceProperty(const ClassInfo* owner, std::string name, Getter get, Setter set,
+                     bool readOnly)
+        : PropertyInfo(owner, std::move(name), readOnly),
+          get_(std::move(get)),
+          set_(std::move(set)) {}
     int Get(lua_State* L) const override {
         auto* self = static_cast<T*>(CheckSelf(L, owner, qualifiedName));
         return get_(L, *self);
@@ -271,20 +290,22 @@ public:
         set_(L, *self, valueIndex);
     }
 
-private:
+  private:
     Getter get_;
     Setter set_;
 };
 
 template <class Getter, class Setter>
 class StaticProperty final : public PropertyInfo {
-public:
+  public:
     StaticProperty(const ClassInfo* owner, std::string name, Getter get, Setter set, bool readOnly)
-        : PropertyInfo(owner, std::move(name), readOnly), get_(std::move(get)), set_(std::move(set)) {}
+        : PropertyInfo(owner, std::move(name), readOnly),
+          get_(std::move(get)),
+          set_(std::move(set)) {}
     int Get(lua_State* L) const override { return get_(L); }
     void Set(lua_State* L, int valueIndex) const override { set_(L, valueIndex); }
 
-private:
+  private:
     Getter get_;
     Setter set_;
 };
@@ -333,8 +354,10 @@ struct LuaValue<std::function<R(A...)>> {
     }
     static std::function<R(A...)> Get(lua_State* L, int idx) {
         int t = lua_type(L, idx);
-        if (t <= LUA_TNIL) return nullptr;
-        if (t != LUA_TFUNCTION) lua_detail::ThrowMismatch(L, idx, "function");
+        if (t <= LUA_TNIL)
+            return nullptr;
+        if (t != LUA_TFUNCTION)
+            lua_detail::ThrowMismatch(L, idx, "function");
         return Callback{std::make_shared<LuaFunction>(LuaFunction(LuaRef::FromStack(L, idx)))};
     }
 };
@@ -342,7 +365,8 @@ struct LuaValue<std::function<R(A...)>> {
 // Releases the Lua function behind a callback now and empties the callback.
 template <class R, class... A>
 void DisposeLuaCallback(std::function<R(A...)>& callback) {
-    if (auto* cb = callback.template target<lua_detail::LuaCallback<R, A...>>()) cb->function->Dispose();
+    if (auto* cb = callback.template target<lua_detail::LuaCallback<R, A...>>())
+        cb->function->Dispose();
     callback = nullptr;
 }
 

@@ -27,12 +27,14 @@ template <class C>
 const ClassInfo* CollectionClass(lua_State* L);
 
 [[noreturn]] inline void ThrowIndex(lua_Integer index, size_t count) {
-    throw LuaError("index " + std::to_string(index) + " out of range (count " + std::to_string(count) + ")");
+    throw LuaError("index " + std::to_string(index) + " out of range (count " +
+                   std::to_string(count) + ")");
 }
 
 template <class C>
 size_t CheckIndex(const C& c, lua_Integer index, bool allowEnd = false) {
-    if (index < 0 || static_cast<size_t>(index) > c.size() || (!allowEnd && static_cast<size_t>(index) == c.size()))
+    if (index < 0 || static_cast<size_t>(index) > c.size() ||
+        (!allowEnd && static_cast<size_t>(index) == c.size()))
         ThrowIndex(index, c.size());
     return static_cast<size_t>(index);
 }
@@ -55,7 +57,8 @@ int ListNext(lua_State* L) {
     return Protect(L, [L] {
         C& list = CollectionSelf<C>(L);
         lua_Integer next = lua_isnil(L, 2) ? 0 : lua_tointeger(L, 2) + 1;
-        if (next < 0 || static_cast<size_t>(next) >= list.size()) return 0;
+        if (next < 0 || static_cast<size_t>(next) >= list.size())
+            return 0;
         lua_pushinteger(L, next);
         return 1 + PushResult(L, list[static_cast<size_t>(next)]);
     });
@@ -68,9 +71,11 @@ int MapNext(lua_State* L) {
         auto it = map.begin();
         if (!lua_isnil(L, 2)) {
             it = map.find(Param<typename C::key_type>::Get(L, 2));
-            if (it != map.end()) ++it;
+            if (it != map.end())
+                ++it;
         }
-        if (it == map.end()) return 0;
+        if (it == map.end())
+            return 0;
         PushResult(L, it->first);
         return 1 + PushResult(L, it->second);
     });
@@ -92,17 +97,20 @@ void RegisterList(LuaEnv& env, ClassInfo& info) {
         .Method("Get", [](C& c, lua_Integer i) -> T { return c[CheckIndex(c, i)]; })
         .Method("Set", [](C& c, lua_Integer i, T v) { c[CheckIndex(c, i)] = std::move(v); })
         .Method("Add", [](C& c, T v) { c.push_back(std::move(v)); })
-        .Method("Insert", [](C& c, lua_Integer i, T v) { c.insert(c.begin() + CheckIndex(c, i, true), std::move(v)); })
+        .Method("Insert", [](C& c, lua_Integer i,
+                             T v) { c.insert(c.begin() + CheckIndex(c, i, true), std::move(v)); })
         .Method("RemoveAt", [](C& c, lua_Integer i) { c.erase(c.begin() + CheckIndex(c, i)); })
         .Method("Clear", [](C& c) { c.clear(); });
     if constexpr (std::equality_comparable<T>) {
-        b.Method("Contains", [](C& c, const T& v) { return std::find(c.begin(), c.end(), v) != c.end(); })
-            .Method("Remove", [](C& c, const T& v) {
-                auto it = std::find(c.begin(), c.end(), v);
-                if (it == c.end()) return false;
-                c.erase(it);
-                return true;
-            });
+        b.Method("Contains", [](C& c, const T& v) {
+             return std::find(c.begin(), c.end(), v) != c.end();
+         }).Method("Remove", [](C& c, const T& v) {
+            auto it = std::find(c.begin(), c.end(), v);
+            if (it == c.end())
+                return false;
+            c.erase(it);
+            return true;
+        });
     }
     SetMetamethod(env, info, "__len", &CollectionLength<C>);
     SetMetamethod(env, info, "__pairs", &CollectionPairs<C, &ListNext<C>>);
@@ -115,15 +123,19 @@ void RegisterMap(LuaEnv& env, ClassInfo& info) {
     auto contains = [](C& c, const K& k) { return c.find(k) != c.end(); };
     ClassBuilder<C>(env, info)
         .Property("Count", [](const C& c) { return c.size(); })
-        .Method("Get", [](C& c, const K& k) -> std::optional<V> {
-            auto it = c.find(k);
-            if (it == c.end()) return std::nullopt;
-            return it->second;
-        })
+        .Method("Get",
+                [](C& c, const K& k) -> std::optional<V> {
+                    auto it = c.find(k);
+                    if (it == c.end())
+                        return std::nullopt;
+                    return it->second;
+                })
         .Method("Set", [](C& c, K k, V v) { c.insert_or_assign(std::move(k), std::move(v)); })
-        .Method("Add", [](C& c, K k, V v) {
-            if (!c.emplace(std::move(k), std::move(v)).second) throw LuaError("the key is already present");
-        })
+        .Method("Add",
+                [](C& c, K k, V v) {
+                    if (!c.emplace(std::move(k), std::move(v)).second)
+                        throw LuaError("the key is already present");
+                })
         .Method("Remove", [](C& c, const K& k) { return c.erase(k) > 0; })
         .Method("Contains", contains)
         .Method("ContainsKey", contains)
@@ -135,8 +147,11 @@ void RegisterMap(LuaEnv& env, ClassInfo& info) {
 template <class C>
 const ClassInfo* CollectionClass(lua_State* L) {
     LuaEnv& env = LuaEnv::From(L);
-    if (ClassInfo* info = env.FindClass(TypeId<C>())) return info;
-    constexpr bool isList = !requires { typename C::mapped_type; };
+    if (ClassInfo* info = env.FindClass(TypeId<C>()))
+        return info;
+    constexpr bool isList = !requires {
+        typename C::mapped_type;
+    };
     ClassInfo& info = RegisterClass<C>(env, isList ? "List" : "Map", false);
     if constexpr (isList)
         RegisterList<C>(env, info);
@@ -166,11 +181,13 @@ struct LuaValue<std::vector<T, A>, std::enable_if_t<!std::is_same_v<T, uint8_t>>
     : lua_detail::CollectionValue<std::vector<T, A>> {
     using C = std::vector<T, A>;
     static int Score(lua_State* L, int idx) {
-        if (lua_type(L, idx) == LUA_TTABLE) return 2;
+        if (lua_type(L, idx) == LUA_TTABLE)
+            return 2;
         return lua_detail::ScoreHost(L, idx, lua_detail::CollectionClass<C>(L), false);
     }
     static C Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TTABLE) return *lua_detail::CollectionValue<C>::Pointer(L, idx, false);
+        if (lua_type(L, idx) != LUA_TTABLE)
+            return *lua_detail::CollectionValue<C>::Pointer(L, idx, false);
         C list;
         auto count = static_cast<lua_Integer>(lua_rawlen(L, idx));
         for (lua_Integer i = 1; i <= count; ++i) {
@@ -190,7 +207,9 @@ struct LuaValue<std::vector<T, A>, std::enable_if_t<!std::is_same_v<T, uint8_t>>
 namespace lua_detail {
 template <class M>
 struct MapValue : CollectionValue<M> {
-    static int Score(lua_State* L, int idx) { return ScoreHost(L, idx, CollectionClass<M>(L), false); }
+    static int Score(lua_State* L, int idx) {
+        return ScoreHost(L, idx, CollectionClass<M>(L), false);
+    }
     static M Get(lua_State* L, int idx) { return *CollectionValue<M>::Pointer(L, idx, false); }
 };
 }  // namespace lua_detail

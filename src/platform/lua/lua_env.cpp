@@ -22,7 +22,8 @@ int HostSearcher(lua_State* L) {
         for (size_t i = 0; i < env.loaders().size(); ++i) {
             LuaEnv::ModuleLoader loader = env.loaders()[i];
             std::optional<std::string> code = loader(name);
-            if (!code) continue;
+            if (!code)
+                continue;
             std::string chunkName = "@" + name;
             if (luaL_loadbufferx(L, code->data(), code->size(), chunkName.c_str(), "t") != LUA_OK)
                 return luaL_error(L, "error loading module '%s':\n\t%s", name.c_str(),
@@ -34,18 +35,22 @@ int HostSearcher(lua_State* L) {
         lua_pushstring(L, e.what());
         failed = true;
     }
-    if (failed) return lua_error(L);
+    if (failed)
+        return lua_error(L);
     lua_pushfstring(L, "no host module '%s'", name.c_str());
     return 1;
 }
 
 }  // namespace
 
-std::shared_ptr<LuaEnv> LuaEnv::Create() { return std::make_shared<LuaEnv>(Token{}); }
+std::shared_ptr<LuaEnv> LuaEnv::Create() {
+    return std::make_shared<LuaEnv>(Token{});
+}
 
 LuaEnv::LuaEnv(Token) {
     lua_State* L = luaL_newstate();
-    if (!L) throw LuaError("cannot create a Lua state");
+    if (!L)
+        throw LuaError("cannot create a Lua state");
     *static_cast<LuaEnv**>(lua_getextraspace(L)) = this;
     handle_ = {L, this, std::this_thread::get_id()};
     try {
@@ -69,10 +74,18 @@ LuaEnv::LuaEnv(Token) {
     }
 }
 
-LuaEnv::~LuaEnv() { Close(); }
+LuaEnv::~LuaEnv() {
+    Close();
+}
 
 void LuaEnv::Close() {
-    if (!handle_.L) return;
+    if (!handle_.L)
+        return;
+    {
+        std::lock_guard lock(releaseMutex_);
+        acceptingReleases_ = false;
+        pendingReleases_.clear();
+    }
     closing_ = true;
     lua_close(handle_.L);
     handle_.L = nullptr;
@@ -94,7 +107,8 @@ void LuaEnv::InstallSearcher() {
 
 LuaTable LuaEnv::Globals() {
     lua_State* L = state();
-    if (!L) lua_detail::ThrowClosed();
+    if (!L)
+        lua_detail::ThrowClosed();
     lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
     LuaTable globals(LuaRef::FromStack(L, -1));
     lua_pop(L, 1);
@@ -103,7 +117,8 @@ LuaTable LuaEnv::Globals() {
 
 LuaTable LuaEnv::NewTable() {
     lua_State* L = state();
-    if (!L) lua_detail::ThrowClosed();
+    if (!L)
+        lua_detail::ThrowClosed();
     lua_newtable(L);
     LuaTable table(LuaRef::FromStack(L, -1));
     lua_pop(L, 1);
@@ -117,15 +132,18 @@ std::vector<LuaRef> LuaEnv::DoString(std::string_view code, const std::string& c
 std::vector<LuaRef> LuaEnv::DoString(std::string_view code, const std::string& chunkName,
                                      const LuaTable& env) {
     lua_State* L = state();
-    if (!L) lua_detail::ThrowClosed();
+    if (!L)
+        lua_detail::ThrowClosed();
     lua_detail::StackRestore restore(L);
     lua_pushcfunction(L, &lua_detail::MessageHandler);
     std::string name = "@" + chunkName;
     int status = luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t");
-    if (status != LUA_OK) lua_detail::ThrowError(L, status);
+    if (status != LUA_OK)
+        lua_detail::ThrowError(L, status);
     if (!env.IsNil()) {
         env.Push(L);
-        if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+        if (!lua_setupvalue(L, -2, 1))
+            lua_pop(L, 1);
     }
     return RunLoaded(restore.top());
 }
@@ -134,25 +152,31 @@ std::vector<LuaRef> LuaEnv::RunLoaded(int top) {
     lua_State* L = handle_.L;
     lua_detail::ProtectedCall(L, 0, LUA_MULTRET, top + 1);
     std::vector<LuaRef> results;
-    for (int i = top + 2; i <= lua_gettop(L); ++i) results.push_back(LuaRef::FromStack(L, i));
+    for (int i = top + 2; i <= lua_gettop(L); ++i)
+        results.push_back(LuaRef::FromStack(L, i));
     return results;
 }
 
-void LuaEnv::AddLoader(ModuleLoader loader) { loaders_.push_back(std::move(loader)); }
+void LuaEnv::AddLoader(ModuleLoader loader) {
+    loaders_.push_back(std::move(loader));
+}
 
 void LuaEnv::ReleaseRef(int ref) {
-    if (closing_ || !handle_.L) return;
     if (std::this_thread::get_id() != handle_.mainThread) {
         std::lock_guard lock(releaseMutex_);
-        pendingReleases_.push_back(ref);
+        if (acceptingReleases_)
+            pendingReleases_.push_back(ref);
         return;
     }
+    if (closing_ || !handle_.L)
+        return;
     lua_checkstack(handle_.L, 2);
     luaL_unref(handle_.L, LUA_REGISTRYINDEX, ref);
 }
 
 void LuaEnv::Tick() {
-    if (!handle_.L) return;
+    if (!handle_.L)
+        return;
     DrainReleases();
     SweepObjectCache();
 }
@@ -163,7 +187,8 @@ void LuaEnv::DrainReleases() {
         std::lock_guard lock(releaseMutex_);
         released.swap(pendingReleases_);
     }
-    for (int ref : released) luaL_unref(handle_.L, LUA_REGISTRYINDEX, ref);
+    for (int ref : released)
+        luaL_unref(handle_.L, LUA_REGISTRYINDEX, ref);
 }
 
 void LuaEnv::SweepObjectCache() {
@@ -176,7 +201,8 @@ void LuaEnv::SweepObjectCache() {
         lua_detail::HostBox* box = lua_detail::ToBox(L, -1);
         if (!box || !box->Alive()) {
             dead.push_back(lua_touserdata(L, -2));
-            if (box && !box->strong) box->weak.reset();
+            if (box && !box->strong)
+                box->weak.reset();
         }
         lua_pop(L, 1);
     }
@@ -187,7 +213,8 @@ void LuaEnv::SweepObjectCache() {
 }
 
 void LuaEnv::FullGc() {
-    if (handle_.L) lua_gc(handle_.L, LUA_GCCOLLECT);
+    if (handle_.L)
+        lua_gc(handle_.L, LUA_GCCOLLECT);
 }
 
 ClassInfo* LuaEnv::FindClass(const std::type_info& type) const {
@@ -197,13 +224,15 @@ ClassInfo* LuaEnv::FindClass(const std::type_info& type) const {
 
 ClassInfo* LuaEnv::FindClassByName(const std::string& name) const {
     for (const auto& info : classes_)
-        if (info->name == name) return info.get();
+        if (info->name == name)
+            return info.get();
     return nullptr;
 }
 
 ClassInfo& LuaEnv::AddClass(std::unique_ptr<ClassInfo> info) {
     ClassInfo& added = *info;
-    if (static_cast<int>(classesById_.size()) <= added.typeId) classesById_.resize(added.typeId + 1);
+    if (static_cast<int>(classesById_.size()) <= added.typeId)
+        classesById_.resize(added.typeId + 1);
     classesById_[added.typeId] = &added;
     classesByType_[std::type_index(*added.type)] = &added;
     classes_.push_back(std::move(info));
@@ -217,7 +246,8 @@ const lua_detail::EnumInfo* LuaEnv::FindEnum(int typeId) const {
 
 lua_detail::EnumInfo& LuaEnv::AddEnum(int typeId, std::string name) {
     auto& slot = enums_[typeId];
-    if (!slot) slot = std::make_unique<lua_detail::EnumInfo>();
+    if (!slot)
+        slot = std::make_unique<lua_detail::EnumInfo>();
     slot->name = std::move(name);
     return *slot;
 }

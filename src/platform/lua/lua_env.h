@@ -29,9 +29,9 @@ class EnumBuilder;
 // "protobuf.c". Shared: every reference and callback into the state holds it,
 // so it closes when the last of them and the owner are gone (or at Close()).
 // All of it is used on the thread that created it; references may be
-// destroyed on any thread.
+// destroyed on any thread, as long as the last holder of the state is on it.
 class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
-public:
+  public:
     // Module name in, script text out; nothing lets `require` try its other searchers.
     using ModuleLoader = std::function<std::optional<std::string>(const std::string& name)>;
     using BridgeFactory = std::function<std::shared_ptr<void>(LuaTable table)>;
@@ -101,13 +101,13 @@ public:
     int objectCacheRef() const { return objectCacheRef_; }
     const std::vector<ModuleLoader>& loaders() const { return loaders_; }
 
-private:
+  private:
     struct Token {};
 
-public:
+  public:
     explicit LuaEnv(Token);
 
-private:
+  private:
     void InstallSearcher();
     void DrainReleases();
     void SweepObjectCache();
@@ -116,7 +116,8 @@ private:
     lua_detail::StateHandle handle_;
     bool closing_ = false;
     std::mutex releaseMutex_;
-    std::vector<int> pendingReleases_;
+    std::vector<int> pendingReleases_;  // guarded by releaseMutex_
+    bool acceptingReleases_ = true;     // guarded by releaseMutex_
     std::vector<ModuleLoader> loaders_;
     std::vector<std::unique_ptr<ClassInfo>> classes_;
     std::vector<ClassInfo*> classesById_;

@@ -7,13 +7,17 @@
 namespace velmor {
 namespace lua_detail {
 
-std::shared_ptr<const StateHandle> HandleOf(lua_State* L) { return LuaEnv::From(L).handle(); }
-
-void ReleaseRef(const StateHandle& handle, int ref) {
-    if (handle.L) handle.env->ReleaseRef(ref);
+std::shared_ptr<const StateHandle> HandleOf(lua_State* L) {
+    return LuaEnv::From(L).handle();
 }
 
-void ThrowClosed() { throw LuaError("the Lua state is closed"); }
+void ReleaseRef(const StateHandle& handle, int ref) {
+    handle.env->ReleaseRef(ref);
+}
+
+void ThrowClosed() {
+    throw LuaError("the Lua state is closed");
+}
 
 int MessageHandler(lua_State* L) {
     const char* message = lua_tostring(L, 1);
@@ -34,13 +38,15 @@ int MessageHandler(lua_State* L) {
     }
     lua_pop(L, 1);
     lua_pushstring(L, message);
-    if (!stored) lua_pushliteral(L, " (traceback lost: out of memory)"), lua_concat(L, 2);
+    if (!stored)
+        lua_pushliteral(L, " (traceback lost: out of memory)"), lua_concat(L, 2);
     return 1;
 }
 
 void ThrowError(lua_State* L, int status) {
     std::string traceback = LuaEnv::From(L).TakeTraceback();
-    if (status != LUA_ERRRUN) traceback.clear();
+    if (status != LUA_ERRRUN)
+        traceback.clear();
     const char* text = lua_tostring(L, -1);
     std::string message = text ? text : "(error object is not a string)";
     lua_pop(L, 1);
@@ -49,7 +55,8 @@ void ThrowError(lua_State* L, int status) {
 
 void ProtectedCall(lua_State* L, int nargs, int nresults, int msgh) {
     int status = lua_pcall(L, nargs, nresults, msgh);
-    if (status != LUA_OK) ThrowError(L, status);
+    if (status != LUA_OK)
+        ThrowError(L, status);
 }
 
 }  // namespace lua_detail
@@ -67,7 +74,8 @@ LuaRef::LuaRef(const LuaRef& other) : handle_(other.handle_) {
         ref_ = other.ref_ == LUA_REFNIL ? LUA_REFNIL : LUA_NOREF;
         return;
     }
-    if (other.ref_ == LUA_NOREF) return;
+    if (other.ref_ == LUA_NOREF)
+        return;
     lua_State* L = handle_->L;
     lua_rawgeti(L, LUA_REGISTRYINDEX, other.ref_);
     ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -94,13 +102,15 @@ LuaRef& LuaRef::operator=(LuaRef&& other) noexcept {
 }
 
 void LuaRef::Release() {
-    if (ref_ >= 0 && handle_) lua_detail::ReleaseRef(*handle_, ref_);
+    if (ref_ >= 0 && handle_)
+        lua_detail::ReleaseRef(*handle_, ref_);
     ref_ = LUA_NOREF;
     handle_.reset();
 }
 
 int LuaRef::type() const {
-    if (IsNil()) return LUA_TNIL;
+    if (IsNil())
+        return LUA_TNIL;
     lua_State* L = state();
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
     int t = lua_type(L, -1);
@@ -144,7 +154,8 @@ void LuaTable::SetMetatable(const LuaTable& metatable) const {
     lua_State* L = state();
     lua_detail::StackRestore restore(L);
     Push(L);
-    if (lua_type(L, -1) != LUA_TTABLE) throw LuaError("SetMetatable on an empty table reference");
+    if (lua_type(L, -1) != LUA_TTABLE)
+        throw LuaError("SetMetatable on an empty table reference");
     metatable.Push(L);
     lua_setmetatable(L, -2);
 }

@@ -39,14 +39,14 @@ void ProtectedCall(lua_State* L, int nargs, int nresults, int msgh);
 
 // Puts the stack back to its height when the scope ends, whatever happens.
 class StackRestore {
-public:
+  public:
     StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
     ~StackRestore() { lua_settop(L_, top_); }
     StackRestore(const StackRestore&) = delete;
     StackRestore& operator=(const StackRestore&) = delete;
     int top() const { return top_; }
 
-private:
+  private:
     lua_State* L_;
     int top_;
 };
@@ -67,7 +67,7 @@ R ResultAs(lua_State* L, int idx, const char* what) {
 // slot is released exactly once: by Dispose() or by the destructor. A copy is
 // a reference of its own.
 class LuaRef {
-public:
+  public:
     LuaRef() = default;
     // References the value at idx of L, which may be any thread of the state.
     static LuaRef FromStack(lua_State* L, int idx);
@@ -86,7 +86,8 @@ public:
     void Push(lua_State* L) const;
     // The main thread of the state; throws LuaError once the state is closed.
     lua_State* state() const {
-        if (!handle_ || !handle_->L) lua_detail::ThrowClosed();
+        if (!handle_ || !handle_->L)
+            lua_detail::ThrowClosed();
         return handle_->L;
     }
     template <class T>
@@ -97,7 +98,7 @@ public:
         return lua_detail::ResultAs<T>(L, -1, "value");
     }
 
-protected:
+  protected:
     void Release();
 
     std::shared_ptr<const lua_detail::StateHandle> handle_;
@@ -105,7 +106,7 @@ protected:
 };
 
 class LuaTable : public LuaRef {
-public:
+  public:
     LuaTable() = default;
     // Throws LuaError when the value is neither a table nor nil.
     explicit LuaTable(LuaRef ref);
@@ -134,12 +135,12 @@ public:
     // Pushes t[key] onto L (the main thread), read as Get does.
     void PushField(lua_State* L, std::string_view key) const;
 
-private:
+  private:
     static int SetFieldThunk(lua_State* L);
 };
 
 class LuaFunction : public LuaRef {
-public:
+  public:
     LuaFunction() = default;
     // Throws LuaError when the value is neither a function nor nil.
     explicit LuaFunction(LuaRef ref);
@@ -148,20 +149,24 @@ public:
     template <class R = void, class... A>
     R Call(const A&... args) const {
         lua_State* L = state();
-        if (IsNil()) throw LuaError("call of an empty or disposed function reference");
+        if (IsNil())
+            throw LuaError("call of an empty or disposed function reference");
         lua_detail::StackRestore restore(L);
         // A few slots are always free (Lua leaves C code at least LUA_MINSTACK and the bridge
         // uses few), so only longer argument lists pay for the check.
         if constexpr (sizeof...(A) > 4) {
-            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2)) throw LuaError("Lua stack overflow");
+            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2))
+                throw LuaError("Lua stack overflow");
         }
         lua_pushcfunction(L, &lua_detail::MessageHandler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
         (velmor::Push(L, args), ...);
         int status = lua_pcall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1,
                                restore.top() + 1);
-        if (status != LUA_OK) lua_detail::ThrowError(L, status);
-        if constexpr (!std::is_void_v<R>) return lua_detail::ResultAs<R>(L, -1, "result");
+        if (status != LUA_OK)
+            lua_detail::ThrowError(L, status);
+        if constexpr (!std::is_void_v<R>)
+            return lua_detail::ResultAs<R>(L, -1, "result");
     }
 };
 
@@ -181,8 +186,10 @@ struct LuaValue<LuaTable> {
     }
     static LuaTable Get(lua_State* L, int idx) {
         int t = lua_type(L, idx);
-        if (t <= LUA_TNIL) return LuaTable();
-        if (t != LUA_TTABLE) lua_detail::ThrowMismatch(L, idx, "table");
+        if (t <= LUA_TNIL)
+            return LuaTable();
+        if (t != LUA_TTABLE)
+            lua_detail::ThrowMismatch(L, idx, "table");
         return LuaTable(LuaRef::FromStack(L, idx));
     }
 };
@@ -196,8 +203,10 @@ struct LuaValue<LuaFunction> {
     }
     static LuaFunction Get(lua_State* L, int idx) {
         int t = lua_type(L, idx);
-        if (t <= LUA_TNIL) return LuaFunction();
-        if (t != LUA_TFUNCTION) lua_detail::ThrowMismatch(L, idx, "function");
+        if (t <= LUA_TNIL)
+            return LuaFunction();
+        if (t != LUA_TFUNCTION)
+            lua_detail::ThrowMismatch(L, idx, "function");
         return LuaFunction(LuaRef::FromStack(L, idx));
     }
 };

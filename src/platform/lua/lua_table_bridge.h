@@ -16,13 +16,13 @@ namespace velmor {
 //   env.Interface<INode>([](LuaTable t) { return std::make_shared<NodeBridge>(std::move(t)); });
 // and a table passed where a std::shared_ptr<INode> is expected becomes a NodeBridge.
 class LuaTableBridge : public lua_detail::BridgeBase {
-public:
+  public:
     explicit LuaTableBridge(LuaTable table) : table_(std::move(table)) {}
 
     const LuaTable& table() const { return table_; }
     void PushTable(lua_State* L) const override { table_.Push(L); }
 
-protected:
+  protected:
     // Reads the table's field `name` (honouring metatables; an error there is
     // an error of this call), raises "no such function <name>" when it is not
     // a function, and calls it with the table as self. The stack is restored.
@@ -30,19 +30,24 @@ protected:
     R CallMethod(const char* name, const A&... args) const {
         lua_State* L = table_.state();
         lua_detail::StackRestore restore(L);
-        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) throw LuaError("Lua stack overflow");
+        if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4))
+            throw LuaError("Lua stack overflow");
         lua_pushcfunction(L, &lua_detail::MessageHandler);
         int msgh = lua_gettop(L);
         table_.PushField(L, name);
-        if (lua_type(L, -1) != LUA_TFUNCTION) throw LuaError(std::string("no such function ") + name);
+        if (lua_type(L, -1) != LUA_TFUNCTION)
+            throw LuaError(std::string("no such function ") + name);
         table_.Push(L);
         (velmor::Push(L, args), ...);
-        int status = lua_pcall(L, 1 + static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1, msgh);
-        if (status != LUA_OK) lua_detail::ThrowError(L, status);
-        if constexpr (!std::is_void_v<R>) return lua_detail::ResultAs<R>(L, -1, name);
+        int status =
+            lua_pcall(L, 1 + static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1, msgh);
+        if (status != LUA_OK)
+            lua_detail::ThrowError(L, status);
+        if constexpr (!std::is_void_v<R>)
+            return lua_detail::ResultAs<R>(L, -1, name);
     }
 
-private:
+  private:
     LuaTable table_;
 };
 

@@ -49,7 +49,9 @@ struct LuaValue {
 };
 
 template <class T>
-inline constexpr bool kIsHostClass = requires { LuaValue<T>::kHostClass; };
+inline constexpr bool kIsHostClass = requires {
+    LuaValue<T>::kHostClass;
+};
 
 namespace lua_detail {
 
@@ -76,14 +78,17 @@ void PushShared(lua_State* L, const std::shared_ptr<T>& p) {
         // Scripts co-own an engine object only when nobody else does (one they created);
         // objects of the scene stay the scene's.
         std::shared_ptr<void> owner;
-        if (p.use_count() == 1) owner = std::const_pointer_cast<U>(p);
+        if (p.use_count() == 1)
+            owner = std::const_pointer_cast<U>(p);
         PushObject(L, const_cast<U*>(p.get()), LuaValue<U>::Class(L), std::move(owner));
     } else {
         PushBox(L, LuaValue<U>::Class(L), const_cast<U*>(p.get()), std::const_pointer_cast<U>(p));
     }
 }
 
-inline bool IsNoneOrNil(lua_State* L, int idx) { return lua_type(L, idx) <= LUA_TNIL; }
+inline bool IsNoneOrNil(lua_State* L, int idx) {
+    return lua_type(L, idx) <= LUA_TNIL;
+}
 
 }  // namespace lua_detail
 
@@ -93,7 +98,8 @@ struct LuaValue<bool> {
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TBOOLEAN ? 3 : 0; }
     static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TBOOLEAN ? 3 : 0; }
     static bool Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TBOOLEAN) lua_detail::ThrowMismatch(L, idx, "boolean");
+        if (lua_type(L, idx) != LUA_TBOOLEAN)
+            lua_detail::ThrowMismatch(L, idx, "boolean");
         return lua_toboolean(L, idx);
     }
 };
@@ -112,14 +118,17 @@ struct LuaValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, 
     }
     static bool InRange(lua_Integer v) {
         if constexpr (std::is_unsigned_v<T>) {
-            if (v < 0) return false;
-            return static_cast<std::make_unsigned_t<lua_Integer>>(v) <= std::numeric_limits<T>::max();
+            if (v < 0)
+                return false;
+            return static_cast<std::make_unsigned_t<lua_Integer>>(v) <=
+                   std::numeric_limits<T>::max();
         } else {
             return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
         }
     }
     static int Score(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) return 0;
+        if (lua_type(L, idx) != LUA_TNUMBER)
+            return 0;
         int isInteger = 0;
         lua_Integer v = lua_tointegerx(L, idx, &isInteger);
         return isInteger && InRange(v) ? 3 : 0;
@@ -128,11 +137,14 @@ struct LuaValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, 
         return a.type == LUA_TNUMBER && a.isInteger && InRange(a.integer) ? 3 : 0;
     }
     static T Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) lua_detail::ThrowMismatch(L, idx, "integer");
+        if (lua_type(L, idx) != LUA_TNUMBER)
+            lua_detail::ThrowMismatch(L, idx, "integer");
         int isInteger = 0;
         lua_Integer v = lua_tointegerx(L, idx, &isInteger);
-        if (!isInteger) throw lua_detail::ConversionError("integer expected, got non-integral number");
-        if (!InRange(v)) throw lua_detail::ConversionError("integer expected, got out-of-range number");
+        if (!isInteger)
+            throw lua_detail::ConversionError("integer expected, got non-integral number");
+        if (!InRange(v))
+            throw lua_detail::ConversionError("integer expected, got out-of-range number");
         return static_cast<T>(v);
     }
 };
@@ -142,7 +154,8 @@ struct LuaValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
     // An integral value prefers an integer overload; other numbers prefer this one.
     static int Score(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) return 0;
+        if (lua_type(L, idx) != LUA_TNUMBER)
+            return 0;
         int isInteger = 0;
         lua_tointegerx(L, idx, &isInteger);
         return isInteger ? 2 : 3;
@@ -151,7 +164,8 @@ struct LuaValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         return a.type != LUA_TNUMBER ? 0 : a.isInteger ? 2 : 3;
     }
     static T Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TNUMBER) lua_detail::ThrowMismatch(L, idx, "number");
+        if (lua_type(L, idx) != LUA_TNUMBER)
+            lua_detail::ThrowMismatch(L, idx, "number");
         return static_cast<T>(lua_tonumber(L, idx));
     }
 };
@@ -162,7 +176,8 @@ struct LuaValue<std::string> {
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
     static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::string Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
+        if (lua_type(L, idx) != LUA_TSTRING)
+            lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
         const char* s = lua_tolstring(L, idx, &len);
         return std::string(s, len);
@@ -176,7 +191,8 @@ struct LuaValue<std::string_view> {
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
     static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::string_view Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
+        if (lua_type(L, idx) != LUA_TSTRING)
+            lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
         const char* s = lua_tolstring(L, idx, &len);
         return std::string_view(s, len);
@@ -202,7 +218,8 @@ struct LuaValue<std::vector<uint8_t>> {
     static int Score(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING ? 3 : 0; }
     static int ScoreInfo(const lua_detail::ArgInfo& a) { return a.type == LUA_TSTRING ? 3 : 0; }
     static std::vector<uint8_t> Get(lua_State* L, int idx) {
-        if (lua_type(L, idx) != LUA_TSTRING) lua_detail::ThrowMismatch(L, idx, "string");
+        if (lua_type(L, idx) != LUA_TSTRING)
+            lua_detail::ThrowMismatch(L, idx, "string");
         size_t len = 0;
         const auto* s = reinterpret_cast<const uint8_t*>(lua_tolstring(L, idx, &len));
         return std::vector<uint8_t>(s, s + len);
@@ -229,20 +246,25 @@ struct LuaValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::optional<T> Convert(lua_State* L, int idx) {
         const lua_detail::EnumInfo* info = lua_detail::FindEnum(L, lua_detail::TypeId<T>());
         if (lua_type(L, idx) == LUA_TSTRING) {
-            if (!info) return std::nullopt;
+            if (!info)
+                return std::nullopt;
             auto it = info->byName.find(std::string_view(lua_tostring(L, idx)));
-            if (it == info->byName.end()) return std::nullopt;
+            if (it == info->byName.end())
+                return std::nullopt;
             return static_cast<T>(it->second);
         }
-        if (lua_type(L, idx) != LUA_TNUMBER) return std::nullopt;
+        if (lua_type(L, idx) != LUA_TNUMBER)
+            return std::nullopt;
         int isInteger = 0;
         lua_Integer v = lua_tointegerx(L, idx, &isInteger);
-        if (!isInteger || (info && !info->byValue.count(v))) return std::nullopt;
+        if (!isInteger || (info && !info->byValue.count(v)))
+            return std::nullopt;
         return static_cast<T>(v);
     }
     static int Score(lua_State* L, int idx) { return Convert(L, idx) ? 3 : 0; }
     static T Get(lua_State* L, int idx) {
-        if (auto v = Convert(L, idx)) return *v;
+        if (auto v = Convert(L, idx))
+            return *v;
         const lua_detail::EnumInfo* info = lua_detail::FindEnum(L, lua_detail::TypeId<T>());
         lua_detail::ThrowMismatch(L, idx, info ? info->name + " value" : "integer");
     }
@@ -260,7 +282,8 @@ struct LuaValue<std::optional<T>> {
         return lua_detail::IsNoneOrNil(L, idx) ? 1 : LuaValue<T>::Score(L, idx);
     }
     static std::optional<T> Get(lua_State* L, int idx) {
-        if (lua_detail::IsNoneOrNil(L, idx)) return std::nullopt;
+        if (lua_detail::IsNoneOrNil(L, idx))
+            return std::nullopt;
         return LuaValue<T>::Get(L, idx);
     }
 };
@@ -280,23 +303,29 @@ struct LuaValue<std::shared_ptr<T>> {
         lua_detail::PushShared(L, p);
     }
     static int Score(lua_State* L, int idx) {
-        if (lua_detail::IsNoneOrNil(L, idx)) return 1;
+        if (lua_detail::IsNoneOrNil(L, idx))
+            return 1;
         if (lua_type(L, idx) == LUA_TTABLE)
             return lua_detail::HasBridge(L, lua_detail::TypeId<U>()) ? 3 : 0;
-        if (!lua_detail::FindClass(L, lua_detail::TypeId<U>())) return 0;
+        if (!lua_detail::FindClass(L, lua_detail::TypeId<U>()))
+            return 0;
         return lua_detail::ScoreHost(L, idx, LuaValue<U>::Class(L), true);
     }
     static std::shared_ptr<T> Get(lua_State* L, int idx) {
-        if (lua_detail::IsNoneOrNil(L, idx)) return nullptr;
+        if (lua_detail::IsNoneOrNil(L, idx))
+            return nullptr;
         if (lua_type(L, idx) == LUA_TTABLE) {
             auto bridged = lua_detail::MakeBridge(L, idx, lua_detail::TypeId<U>());
-            if (!bridged) lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
+            if (!bridged)
+                lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
             return std::static_pointer_cast<U>(bridged);
         }
         const ClassInfo* cls = lua_detail::FindClass(L, lua_detail::TypeId<U>());
-        if (!cls) lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
+        if (!cls)
+            lua_detail::ThrowMismatch(L, idx, ShortTypeName(typeid(U)));
         auto* raw = static_cast<U*>(lua_detail::CheckHost(L, idx, cls, true));
-        if (!raw) return nullptr;
+        if (!raw)
+            return nullptr;
         return std::shared_ptr<T>(lua_detail::ShareHost(L, idx, raw), raw);
     }
 };
@@ -309,11 +338,14 @@ struct LuaValue<Ref<T>> {
         return lua_detail::ScoreHost(L, idx, LuaValue<T>::Class(L), true);
     }
     static Ref<T> Get(lua_State* L, int idx) {
-        if (lua_detail::IsNoneOrNil(L, idx)) return nullptr;
+        if (lua_detail::IsNoneOrNil(L, idx))
+            return nullptr;
         lua_detail::HostBox* box = lua_detail::ToBox(L, idx);
-        if (box && !box->Alive()) return nullptr;
+        if (box && !box->Alive())
+            return nullptr;
         T* raw = LuaValue<T>::Pointer(L, idx, true);
-        if (!raw) return nullptr;
+        if (!raw)
+            return nullptr;
         return Ref<T>(std::shared_ptr<T>(lua_detail::ShareHost(L, idx, raw), raw));
     }
 };
@@ -334,7 +366,8 @@ struct Param {
     using Stored = D;
     static int Score(lua_State* L, int idx, const lua_detail::ArgInfo* info) {
         if constexpr (requires { LuaValue<D>::ScoreInfo(*info); }) {
-            if (info) return LuaValue<D>::ScoreInfo(*info);
+            if (info)
+                return LuaValue<D>::ScoreInfo(*info);
         }
         return LuaValue<D>::Score(L, idx);
     }
@@ -351,7 +384,9 @@ template <class U>
 struct Param<U&, std::enable_if_t<kIsHostClass<std::remove_cv_t<U>>>> {
     using D = std::remove_cv_t<U>;
     using Stored = D*;
-    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) { return LuaValue<D>::Score(L, idx); }
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) {
+        return LuaValue<D>::Score(L, idx);
+    }
     static Stored Get(lua_State* L, int idx) { return LuaValue<D>::Pointer(L, idx, false); }
     static U& Pass(Stored s) { return *s; }
 };
@@ -366,7 +401,8 @@ struct Param<U*, std::enable_if_t<kIsHostClass<std::remove_cv_t<U>>>> {
     // A destroyed engine object arrives as null, like the handle it is.
     static Stored Get(lua_State* L, int idx) {
         lua_detail::HostBox* box = lua_detail::ToBox(L, idx);
-        if (box && !box->Alive()) return nullptr;
+        if (box && !box->Alive())
+            return nullptr;
         return LuaValue<D>::Pointer(L, idx, true);
     }
     static U* Pass(Stored s) { return s; }
@@ -376,7 +412,8 @@ struct Param<U*, std::enable_if_t<kIsHostClass<std::remove_cv_t<U>>>> {
 template <class R>
 int PushResult(lua_State* L, R&& r) {
     using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_pointer_v<D> && kIsHostClass<std::remove_cv_t<std::remove_pointer_t<D>>>) {
+    if constexpr (std::is_pointer_v<D> &&
+                  kIsHostClass<std::remove_cv_t<std::remove_pointer_t<D>>>) {
         lua_detail::PushPointer(L, r);
         return 1;
     } else if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D>) {

@@ -33,10 +33,11 @@ Codec& CodecOf(lua_State* L) {
 }
 
 class CollectErrors : public pb::DescriptorPool::ErrorCollector {
-public:
+  public:
     void AddError(const std::string& filename, const std::string& element, const pb::Message*,
                   ErrorLocation, const std::string& message) override {
-        if (!text.empty()) text += "; ";
+        if (!text.empty())
+            text += "; ";
         text += filename + ": " + (element.empty() ? "" : element + ": ") + message;
     }
     std::string text;
@@ -44,8 +45,8 @@ public:
 
 std::string StringArg(lua_State* L, int idx, const char* function) {
     if (lua_type(L, idx) != LUA_TSTRING)
-        throw LuaError("bad argument #" + std::to_string(idx) + " to '" + function + "' (string expected, got " +
-                       luaL_typename(L, idx) + ")");
+        throw LuaError("bad argument #" + std::to_string(idx) + " to '" + function +
+                       "' (string expected, got " + luaL_typename(L, idx) + ")");
     size_t len = 0;
     const char* s = lua_tolstring(L, idx, &len);
     return std::string(s, len);
@@ -53,7 +54,8 @@ std::string StringArg(lua_State* L, int idx, const char* function) {
 
 const pb::Descriptor& FindType(Codec& codec, const std::string& name) {
     const pb::Descriptor* d = codec.pool.FindMessageTypeByName(name);
-    if (!d) throw LuaError("unknown message type '" + name + "'");
+    if (!d)
+        throw LuaError("unknown message type '" + name + "'");
     return *d;
 }
 
@@ -61,20 +63,25 @@ std::string FieldName(const pb::FieldDescriptor& f) {
     return "field '" + f.name() + "' of " + f.containing_type()->full_name();
 }
 
-[[noreturn]] void BadValue(lua_State* L, int idx, const pb::FieldDescriptor& f, const char* expected) {
+[[noreturn]] void BadValue(lua_State* L, int idx, const pb::FieldDescriptor& f,
+                           const char* expected) {
     throw LuaError(FieldName(f) + ": " + expected + " expected, got " + luaL_typename(L, idx));
 }
 
-lua_Integer ToInteger(lua_State* L, int idx, const pb::FieldDescriptor& f, lua_Integer min, lua_Integer max) {
+lua_Integer ToInteger(lua_State* L, int idx, const pb::FieldDescriptor& f, lua_Integer min,
+                      lua_Integer max) {
     int isInteger = 0;
     lua_Integer v = lua_type(L, idx) == LUA_TNUMBER ? lua_tointegerx(L, idx, &isInteger) : 0;
-    if (!isInteger) BadValue(L, idx, f, "integer");
-    if (v < min || v > max) throw LuaError(FieldName(f) + ": integer " + std::to_string(v) + " out of range");
+    if (!isInteger)
+        BadValue(L, idx, f, "integer");
+    if (v < min || v > max)
+        throw LuaError(FieldName(f) + ": integer " + std::to_string(v) + " out of range");
     return v;
 }
 
 double ToNumber(lua_State* L, int idx, const pb::FieldDescriptor& f) {
-    if (lua_type(L, idx) != LUA_TNUMBER) BadValue(L, idx, f, "number");
+    if (lua_type(L, idx) != LUA_TNUMBER)
+        BadValue(L, idx, f, "number");
     return lua_tonumber(L, idx);
 }
 
@@ -82,18 +89,23 @@ int ToEnum(lua_State* L, int idx, const pb::FieldDescriptor& f) {
     const pb::EnumDescriptor& e = *f.enum_type();
     if (lua_type(L, idx) == LUA_TSTRING) {
         const pb::EnumValueDescriptor* v = e.FindValueByName(lua_tostring(L, idx));
-        if (!v) throw LuaError(FieldName(f) + ": unknown value '" + lua_tostring(L, idx) + "' of enum " + e.full_name());
+        if (!v)
+            throw LuaError(FieldName(f) + ": unknown value '" + lua_tostring(L, idx) +
+                           "' of enum " + e.full_name());
         return v->number();
     }
-    auto n = static_cast<int>(ToInteger(L, idx, f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    auto n = static_cast<int>(ToInteger(L, idx, f, std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max()));
     bool closed = e.file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
     if (closed && !e.FindValueByNumber(n))
-        throw LuaError(FieldName(f) + ": unknown value " + std::to_string(n) + " of enum " + e.full_name());
+        throw LuaError(FieldName(f) + ": unknown value " + std::to_string(n) + " of enum " +
+                       e.full_name());
     return n;
 }
 
 std::string ToBytes(lua_State* L, int idx, const pb::FieldDescriptor& f) {
-    if (lua_type(L, idx) != LUA_TSTRING) BadValue(L, idx, f, "string");
+    if (lua_type(L, idx) != LUA_TSTRING)
+        BadValue(L, idx, f, "string");
     size_t len = 0;
     const char* s = lua_tolstring(L, idx, &len);
     return std::string(s, len);
@@ -102,15 +114,19 @@ std::string ToBytes(lua_State* L, int idx, const pb::FieldDescriptor& f) {
 void FillMessage(lua_State* L, int idx, pb::Message& m, Codec& codec, int depth);
 
 void CheckTable(lua_State* L, int idx, const pb::FieldDescriptor& f) {
-    if (lua_type(L, idx) != LUA_TTABLE) BadValue(L, idx, f, "table");
+    if (lua_type(L, idx) != LUA_TTABLE)
+        BadValue(L, idx, f, "table");
 }
 
 // Stores one value of field f (set for a singular field, appended for a repeated one).
-void StoreValue(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor& f, Codec& codec, int depth) {
+void StoreValue(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor& f, Codec& codec,
+                int depth) {
     const pb::Reflection& r = *m.GetReflection();
     const bool add = f.is_repeated();
-    constexpr auto i32min = std::numeric_limits<int32_t>::min(), i32max = std::numeric_limits<int32_t>::max();
-    constexpr auto i64min = std::numeric_limits<lua_Integer>::min(), i64max = std::numeric_limits<lua_Integer>::max();
+    constexpr auto i32min = std::numeric_limits<int32_t>::min(),
+                   i32max = std::numeric_limits<int32_t>::max();
+    constexpr auto i64min = std::numeric_limits<lua_Integer>::min(),
+                   i64max = std::numeric_limits<lua_Integer>::max();
     switch (f.cpp_type()) {
         case pb::FieldDescriptor::CPPTYPE_INT32: {
             auto v = static_cast<int32_t>(ToInteger(L, idx, f, i32min, i32max));
@@ -123,7 +139,8 @@ void StoreValue(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_UINT32: {
-            auto v = static_cast<uint32_t>(ToInteger(L, idx, f, 0, std::numeric_limits<uint32_t>::max()));
+            auto v = static_cast<uint32_t>(
+                ToInteger(L, idx, f, 0, std::numeric_limits<uint32_t>::max()));
             add ? r.AddUInt32(&m, &f, v) : r.SetUInt32(&m, &f, v);
             break;
         }
@@ -144,7 +161,8 @@ void StoreValue(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_BOOL: {
-            if (lua_type(L, idx) != LUA_TBOOLEAN) BadValue(L, idx, f, "boolean");
+            if (lua_type(L, idx) != LUA_TBOOLEAN)
+                BadValue(L, idx, f, "boolean");
             bool v = lua_toboolean(L, idx);
             add ? r.AddBool(&m, &f, v) : r.SetBool(&m, &f, v);
             break;
@@ -161,14 +179,16 @@ void StoreValue(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor
         }
         case pb::FieldDescriptor::CPPTYPE_MESSAGE: {
             CheckTable(L, idx, f);
-            pb::Message* sub = add ? r.AddMessage(&m, &f, &codec.factory) : r.MutableMessage(&m, &f, &codec.factory);
+            pb::Message* sub = add ? r.AddMessage(&m, &f, &codec.factory)
+                                   : r.MutableMessage(&m, &f, &codec.factory);
             FillMessage(L, idx, *sub, codec, depth + 1);
             break;
         }
     }
 }
 
-void FillMap(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor& f, Codec& codec, int depth) {
+void FillMap(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor& f, Codec& codec,
+             int depth) {
     CheckTable(L, idx, f);
     const pb::FieldDescriptor& key = *f.message_type()->map_key();
     const pb::FieldDescriptor& value = *f.message_type()->map_value();
@@ -185,16 +205,19 @@ void FillMap(lua_State* L, int idx, pb::Message& m, const pb::FieldDescriptor& f
 
 void FillMessage(lua_State* L, int idx, pb::Message& m, Codec& codec, int depth) {
     const pb::Descriptor& d = *m.GetDescriptor();
-    if (depth > kMaxDepth) throw LuaError("message " + d.full_name() + " nested too deep");
+    if (depth > kMaxDepth)
+        throw LuaError("message " + d.full_name() + " nested too deep");
     idx = lua_absindex(L, idx);
     luaL_checkstack(L, 6, "message nested too deep");
     lua_pushnil(L);
     while (lua_next(L, idx)) {
         if (lua_type(L, -2) != LUA_TSTRING)
-            throw LuaError(std::string("field names of ") + d.full_name() + " must be strings, got " +
-                           luaL_typename(L, -2));
+            throw LuaError(std::string("field names of ") + d.full_name() +
+                           " must be strings, got " + luaL_typename(L, -2));
         const pb::FieldDescriptor* f = d.FindFieldByName(lua_tostring(L, -2));
-        if (!f) throw LuaError(std::string("unknown field '") + lua_tostring(L, -2) + "' in message " + d.full_name());
+        if (!f)
+            throw LuaError(std::string("unknown field '") + lua_tostring(L, -2) + "' in message " +
+                           d.full_name());
         int value = lua_gettop(L);
         if (f->is_map()) {
             FillMap(L, value, m, *f, codec, depth);
@@ -230,7 +253,8 @@ void PushValue(lua_State* L, const pb::Message& m, const pb::FieldDescriptor& f,
             lua_pushinteger(L, rep ? r.GetRepeatedUInt32(m, &f, i) : r.GetUInt32(m, &f));
             break;
         case pb::FieldDescriptor::CPPTYPE_UINT64:
-            lua_pushinteger(L, static_cast<lua_Integer>(rep ? r.GetRepeatedUInt64(m, &f, i) : r.GetUInt64(m, &f)));
+            lua_pushinteger(L, static_cast<lua_Integer>(rep ? r.GetRepeatedUInt64(m, &f, i)
+                                                            : r.GetUInt64(m, &f)));
             break;
         case pb::FieldDescriptor::CPPTYPE_DOUBLE:
             lua_pushnumber(L, rep ? r.GetRepeatedDouble(m, &f, i) : r.GetDouble(m, &f));
@@ -290,7 +314,8 @@ void PushMessage(lua_State* L, const pb::Message& m) {
         if (f.is_repeated()) {
             PushField(L, m, f);
         } else {
-            if (f.has_presence() && !r.HasField(m, &f)) continue;
+            if (f.has_presence() && !r.HasField(m, &f))
+                continue;
             PushValue(L, m, f, -1);
         }
         lua_setfield(L, -2, f.name().c_str());
@@ -302,10 +327,12 @@ int Register(lua_State* L) {
         Codec& codec = CodecOf(L);
         std::string bytes = StringArg(L, 1, "register");
         pb::FileDescriptorSet set;
-        if (!set.ParseFromString(bytes)) throw LuaError("malformed FileDescriptorSet");
+        if (!set.ParseFromString(bytes))
+            throw LuaError("malformed FileDescriptorSet");
         // Files may come in any order: build those whose imports are there, until none is left.
         std::vector<const pb::FileDescriptorProto*> pending;
-        for (const auto& file : set.file()) pending.push_back(&file);
+        for (const auto& file : set.file())
+            pending.push_back(&file);
         std::string errors;
         while (!pending.empty()) {
             std::vector<const pb::FileDescriptorProto*> failed;
@@ -313,14 +340,17 @@ int Register(lua_State* L) {
             for (const auto* file : pending) {
                 bool importsReady = true;
                 for (const auto& dep : file->dependency())
-                    if (!codec.pool.FindFileByName(dep)) importsReady = false;
+                    if (!codec.pool.FindFileByName(dep))
+                        importsReady = false;
                 CollectErrors collector;
-                if (importsReady && codec.pool.BuildFileCollectingErrors(*file, &collector)) continue;
+                if (importsReady && codec.pool.BuildFileCollectingErrors(*file, &collector))
+                    continue;
                 failed.push_back(file);
                 errors += (errors.empty() ? "" : "; ") +
                           (importsReady ? collector.text : file->name() + ": missing imports");
             }
-            if (failed.size() == pending.size()) throw LuaError("cannot register descriptors: " + errors);
+            if (failed.size() == pending.size())
+                throw LuaError("cannot register descriptors: " + errors);
             pending.swap(failed);
         }
         return 0;
@@ -332,13 +362,16 @@ int Encode(lua_State* L) {
         Codec& codec = CodecOf(L);
         const pb::Descriptor& d = FindType(codec, StringArg(L, 1, "encode"));
         if (lua_type(L, 2) != LUA_TTABLE)
-            throw LuaError(std::string("bad argument #2 to 'encode' (table expected, got ") + luaL_typename(L, 2) + ")");
+            throw LuaError(std::string("bad argument #2 to 'encode' (table expected, got ") +
+                           luaL_typename(L, 2) + ")");
         std::unique_ptr<pb::Message> m(codec.factory.GetPrototype(&d)->New());
         FillMessage(L, 2, *m, codec, 0);
         if (!m->IsInitialized())
-            throw LuaError("message " + d.full_name() + " misses required fields: " + m->InitializationErrorString());
+            throw LuaError("message " + d.full_name() +
+                           " misses required fields: " + m->InitializationErrorString());
         std::string out;
-        if (!m->SerializePartialToString(&out)) throw LuaError("cannot encode message " + d.full_name());
+        if (!m->SerializePartialToString(&out))
+            throw LuaError("cannot encode message " + d.full_name());
         lua_pushlstring(L, out.data(), out.size());
         return 1;
     });
@@ -350,9 +383,11 @@ int Decode(lua_State* L) {
         const pb::Descriptor& d = FindType(codec, StringArg(L, 1, "decode"));
         std::string bytes = StringArg(L, 2, "decode");
         std::unique_ptr<pb::Message> m(codec.factory.GetPrototype(&d)->New());
-        if (!m->ParsePartialFromString(bytes)) throw LuaError("malformed bytes for message " + d.full_name());
+        if (!m->ParsePartialFromString(bytes))
+            throw LuaError("malformed bytes for message " + d.full_name());
         if (!m->IsInitialized())
-            throw LuaError("message " + d.full_name() + " misses required fields: " + m->InitializationErrorString());
+            throw LuaError("message " + d.full_name() +
+                           " misses required fields: " + m->InitializationErrorString());
         PushMessage(L, *m);
         return 1;
     });
@@ -375,7 +410,8 @@ int OpenProtobufModule(lua_State* L) {
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     *slot = new Codec();
-    const luaL_Reg functions[] = {{"register", &Register}, {"encode", &Encode}, {"decode", &Decode}, {nullptr, nullptr}};
+    const luaL_Reg functions[] = {
+        {"register", &Register}, {"encode", &Encode}, {"decode", &Decode}, {nullptr, nullptr}};
     lua_newtable(L);
     lua_insert(L, -2);
     luaL_setfuncs(L, functions, 1);

@@ -44,12 +44,12 @@ struct Derived : Base {
 enum class Color { Red = 1, Green = 2, Blue = 4 };
 
 class NoCtor {
-public:
+  public:
     static int Twice(int x) { return 2 * x; }
 };
 
 class Bindings : public test::LuaFixture {
-protected:
+  protected:
     void SetUp() override {
         env->Class<Counter>("Counter")
             .Constructor<>()
@@ -57,8 +57,10 @@ protected:
             .Constructor<const std::string&, int64_t>()
             .Method("Add", &Counter::Add)
             .Method("Fail", &Counter::Fail)
-            .Method("Move", [](Counter& c, int64_t by, bool twice) { return c.value += twice ? 2 * by : by; },
-                    Defaults(false))
+            .Method(
+                "Move",
+                [](Counter& c, int64_t by, bool twice) { return c.value += twice ? 2 * by : by; },
+                Defaults(false))
             // Declared number first: the integer overload must still win for integral values.
             .Method("Pick", [](Counter&, double) { return std::string("number"); })
             .Method("Pick", [](Counter&, int64_t) { return std::string("integer"); })
@@ -69,8 +71,12 @@ protected:
             .Method("Pick", [](Counter&, Counter&) { return std::string("Counter"); })
             .Method("Pick", [](Counter&, Other&) { return std::string("Other"); })
             .Method("Pick", [](Counter&, int64_t, int64_t) { return std::string("two integers"); })
-            .Method("Pick", [](Counter&, int64_t, const std::string&, bool) { return std::string("with default"); },
-                    Defaults(true))
+            .Method(
+                "Pick",
+                [](Counter&, int64_t, const std::string&, bool) {
+                    return std::string("with default");
+                },
+                Defaults(true))
             .Property("value", &Counter::get_value, &Counter::set_value)
             .Property("doubled", [](const Counter& c) { return c.value * 2; })
             .Field("label", &Counter::label)
@@ -79,19 +85,26 @@ protected:
             .StaticProperty("answer", [] { return 42; })
             .StaticMethod("Sum", [](int64_t a, int64_t b) { return a + b; })
             .Constant("LIMIT", 100);
-        env->Class<Counter::Step>("Counter.Step").Constructor<>().Field("size", &Counter::Step::size);
+        env->Class<Counter::Step>("Counter.Step")
+            .Constructor<>()
+            .Field("size", &Counter::Step::size);
         env->Class<Other>("Other").Constructor<>().Field("tag", &Other::tag);
-        env->Class<Base>("Base").Constructor<>().Method("Name", &Base::Name).Field("level", &Base::level);
+        env->Class<Base>("Base")
+            .Constructor<>()
+            .Method("Name", &Base::Name)
+            .Field("level", &Base::level);
         env->Class<Derived>("Derived")
             .Base<Base>()
             .Constructor<>()
             .Method("Own", &Derived::Own)
             .StaticMethod("LevelOf", [](const Base& b) { return b.level; });
         env->Class<NoCtor>("NoCtor").StaticMethod("Twice", &NoCtor::Twice);
-        env->Enum<Color>("Color").Value("Red", Color::Red).Value("Green", Color::Green).Value("Blue", Color::Blue);
-        env->Class<Other>("Other").StaticMethod("Mix", [](Color a, Color b) {
-            return static_cast<int>(a) | static_cast<int>(b);
-        });
+        env->Enum<Color>("Color")
+            .Value("Red", Color::Red)
+            .Value("Green", Color::Green)
+            .Value("Blue", Color::Blue);
+        env->Class<Other>("Other").StaticMethod(
+            "Mix", [](Color a, Color b) { return static_cast<int>(a) | static_cast<int>(b); });
     }
 };
 
@@ -122,22 +135,28 @@ TEST_F(Bindings, PropertiesAndFields) {
     EXPECT_EQ(ErrorOf("c.unknown = 1"), "cannot set Counter.unknown: no such field or property");
     EXPECT_EQ(ErrorOf("c.Add = 1"), "cannot set Counter.Add: not a field or property");
     EXPECT_EQ(ErrorOf("Counter.LIMIT = 1"), "cannot set Counter.LIMIT: not a field or property");
-    EXPECT_EQ(ErrorOf("c.value = 'x'"), "bad value for Counter.value (integer expected, got string)");
+    EXPECT_EQ(ErrorOf("c.value = 'x'"),
+              "bad value for Counter.value (integer expected, got string)");
     EXPECT_EQ(Eval<int>("c.id"), 7);
 }
 
 TEST_F(Bindings, NestedClassesEnumerationsAndBases) {
-    EXPECT_EQ(Eval<int64_t>("(function() local s = Counter.Step(); s.size = 4; return s.size end)()"), 4);
+    EXPECT_EQ(
+        Eval<int64_t>("(function() local s = Counter.Step(); s.size = 4; return s.size end)()"), 4);
     EXPECT_EQ(Eval<int>("Color.Green"), 2);
     EXPECT_EQ(Eval<int>("Color(4) + Color('Red')"), 5);
-    EXPECT_EQ(Eval<int>("Other.Mix('Red', Color.Blue)"), 5) << "a name converts where an enumeration is expected";
-    EXPECT_EQ(ErrorOf("Other.Mix(3, 1)"), "bad argument #1 to 'Other.Mix' (Color value expected, got number)");
+    EXPECT_EQ(Eval<int>("Other.Mix('Red', Color.Blue)"), 5)
+        << "a name converts where an enumeration is expected";
+    EXPECT_EQ(ErrorOf("Other.Mix(3, 1)"),
+              "bad argument #1 to 'Other.Mix' (Color value expected, got number)");
     EXPECT_EQ(ErrorOf("return Color('Purple')"), "Color has no value Purple");
     EXPECT_EQ(ErrorOf("return Color.Purple"), "Color has no value 'Purple'");
     EXPECT_EQ(ErrorOf("Color.Red = 3"), "Color is read-only");
 
     EXPECT_EQ(Eval<std::string>("Derived():Name() .. '/' .. Derived():Own()"), "base/derived");
-    EXPECT_EQ(Eval<int>("(function() local d = Derived(); d.level = 9; return Derived.LevelOf(d) end)()"), 9);
+    EXPECT_EQ(
+        Eval<int>("(function() local d = Derived(); d.level = 9; return Derived.LevelOf(d) end)()"),
+        9);
     EXPECT_EQ(ErrorOf("Derived.LevelOf(Counter())"),
               "bad argument #1 to 'Derived.LevelOf' (Base expected, got Counter)");
     EXPECT_EQ(ErrorOf("Base():Own()"), "test:1: attempt to call a nil value (method 'Own')");
@@ -160,12 +179,15 @@ TEST_F(Bindings, OverloadsRouteByCountAndTypes) {
         {"c:Pick(1, 'x')", "with default"},
         {"c:Pick(1, 'x', false)", "with default"},
     };
-    for (const auto& [call, expected] : cases) EXPECT_EQ(Eval<std::string>(call), expected) << call;
+    for (const auto& [call, expected] : cases)
+        EXPECT_EQ(Eval<std::string>(call), expected) << call;
     EXPECT_EQ(ErrorOf("c:Pick(1, 2, 3, 4)"), "invalid arguments to Counter.Pick!");
     EXPECT_EQ(ErrorOf("c:Pick(1, true)"), "invalid arguments to Counter.Pick!");
     EXPECT_EQ(ErrorOf("c:Pick()"), "invalid arguments to Counter.Pick!");
-    EXPECT_EQ(Eval<int64_t>("(function() local c = Counter(); c:Move(2); c:Move(3, true); return c.value end)()"),
-              8);
+    EXPECT_EQ(
+        Eval<int64_t>(
+            "(function() local c = Counter(); c:Move(2); c:Move(3, true); return c.value end)()"),
+        8);
 }
 
 TEST_F(Bindings, BadSelfAndBadArgumentsRaiseErrors) {
@@ -174,7 +196,8 @@ TEST_F(Bindings, BadSelfAndBadArgumentsRaiseErrors) {
     EXPECT_EQ(ErrorOf("c.Add({}, 1, 2)"), "bad self for Counter.Add");
     EXPECT_EQ(ErrorOf("c.Add(Other(), 1, 2)"), "bad self for Counter.Add");
     EXPECT_EQ(ErrorOf("c.Pick(1)"), "bad self for Counter.Pick");
-    EXPECT_EQ(ErrorOf("c:Add('1', 2)"), "bad argument #1 to 'Counter.Add' (integer expected, got string)");
+    EXPECT_EQ(ErrorOf("c:Add('1', 2)"),
+              "bad argument #1 to 'Counter.Add' (integer expected, got string)");
     EXPECT_EQ(ErrorOf("c:Add(1)"), "bad argument #2 to 'Counter.Add' (integer expected, got nil)");
     EXPECT_EQ(ErrorOf("c:Add(1, 3.5)"),
               "bad argument #2 to 'Counter.Add' (integer expected, got non-integral number)");
@@ -196,9 +219,26 @@ TEST_F(Bindings, HostExceptionsBecomeCatchableLuaErrors) {
     }
 }
 
+TEST_F(Bindings, LuaErrorsUnwindHostFramesWithTheirDestructors) {
+    struct Guard {
+        bool* flag;
+        ~Guard() { *flag = true; }
+    };
+    bool unwound = false;
+    env->Class<Other>("Other").StaticMethod("RaiseInLua", [&unwound](LuaFunction f) {
+        Guard guard{&unwound};
+        lua_State* L = f.state();
+        lua_pushliteral(L, "raised by the Lua API");
+        lua_error(L);
+    });
+    EXPECT_EQ(ErrorOf("Other.RaiseInLua(print)"), "raised by the Lua API");
+    EXPECT_TRUE(unwound);
+}
+
 TEST_F(Bindings, ObjectsCreatedByScriptsAreFreedWithThem) {
     auto weak = std::make_shared<std::weak_ptr<void>>();
-    env->Class<Other>("Other").StaticMethod("Watch", [weak](std::shared_ptr<Other> o) { *weak = o; });
+    env->Class<Other>("Other").StaticMethod("Watch",
+                                            [weak](std::shared_ptr<Other> o) { *weak = o; });
     Run("do local o = Other(); Other.Watch(o) end");
     EXPECT_FALSE(weak->expired());
     env->FullGc();

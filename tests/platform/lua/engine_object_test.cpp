@@ -13,30 +13,32 @@ namespace velmor {
 namespace {
 
 class Mover : public Component {
-public:
+  public:
     int Step(int by) { return position += by; }
     int position = 0;
 };
 
 class Tracker : public Singleton<Tracker> {
-public:
+  public:
     int hits = 0;
 };
 
 class EngineObjects : public test::LuaFixture {
-protected:
+  protected:
     Engine engine;
 
     void SetUp() override {
         env->Class<Object>("Object").Property("instanceId", &Object::instanceId);
         env->Class<SceneObject>("SceneObject")
             .Base<Object>()
-            .StaticMethod("Create", [](const std::string& name) { return SceneObject::Create(name); })
+            .StaticMethod("Create",
+                          [](const std::string& name) { return SceneObject::Create(name); })
             .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); })
             .Property("name", &SceneObject::name)
             .Method("AddComponent",
                     [](SceneObject& object, const ClassInfo& cls) {
-                        if (!cls.componentFactory) throw LuaError(cls.name + " is not a component");
+                        if (!cls.componentFactory)
+                            throw LuaError(cls.name + " is not a component");
                         return cls.componentFactory(object);
                     })
             .Method("GetMover", [](SceneObject& o) { return o.GetComponent<Mover>(); });
@@ -48,7 +50,9 @@ protected:
             .AddableComponent()
             .Method("Step", &Mover::Step)
             .Field("position", &Mover::position)
-            .StaticMethod("Follow", [](Ref<Mover> target) { return target.IsNull() ? -1 : target->position; });
+            .StaticMethod("Follow", [](Ref<Mover> target) {
+                return target.IsNull() ? -1 : target->position;
+            });
         env->Class<Tracker>("Tracker").Base<Component>().Singleton().Field("hits", &Tracker::hits);
     }
 };
@@ -82,9 +86,12 @@ TEST_F(EngineObjects, DestroyedObjectsAnswerIsNullAndRefuseMemberCalls) {
 
     EXPECT_TRUE(Eval<bool>("mover:IsNull() and IsNull(mover) and hero:IsNull()"));
     EXPECT_EQ(ErrorOf("mover:Step(1)"), "attempt to use Mover.Step of a destroyed Mover");
-    EXPECT_EQ(ErrorOf("return mover.position"), "attempt to use Mover.position of a destroyed Mover");
-    EXPECT_EQ(ErrorOf("return hero.name"), "attempt to use SceneObject.name of a destroyed SceneObject");
-    EXPECT_EQ(Eval<int>("Mover.Follow(mover)"), -1) << "a handle parameter reads a destroyed object as null";
+    EXPECT_EQ(ErrorOf("return mover.position"),
+              "attempt to use Mover.position of a destroyed Mover");
+    EXPECT_EQ(ErrorOf("return hero.name"),
+              "attempt to use SceneObject.name of a destroyed SceneObject");
+    EXPECT_EQ(Eval<int>("Mover.Follow(mover)"), -1)
+        << "a handle parameter reads a destroyed object as null";
     EXPECT_TRUE(Eval<bool>("tostring(mover):find('destroyed') ~= nil"));
 }
 
@@ -96,7 +103,8 @@ TEST_F(EngineObjects, HandlesDoNotKeepEngineObjectsAlive) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, env->objectCacheRef());
         int count = 0;
         lua_pushnil(L);
-        while (lua_next(L, -2)) ++count, lua_pop(L, 1);
+        while (lua_next(L, -2))
+            ++count, lua_pop(L, 1);
         lua_pop(L, 1);
         return count;
     };

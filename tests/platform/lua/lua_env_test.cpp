@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class LuaEnvTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<LuaEnv> env = LuaEnv::Create();
 
     template <class T>
@@ -28,7 +28,8 @@ protected:
         int count = 0;
         lua_pushnil(L);
         while (lua_next(L, LUA_REGISTRYINDEX)) {
-            if (lua_type(L, -2) == LUA_TNUMBER && lua_type(L, -1) != LUA_TNUMBER) ++count;
+            if (lua_type(L, -2) == LUA_TNUMBER && lua_type(L, -1) != LUA_TNUMBER)
+                ++count;
             lua_pop(L, 1);
         }
         return count;
@@ -87,7 +88,8 @@ TEST_F(LuaEnvTest, LoaderServesRequireInTheGlobalEnvironment) {
     std::vector<std::string> asked;
     env->AddLoader([&](const std::string& name) -> std::optional<std::string> {
         asked.push_back(name);
-        if (name == "Configs.Cards") return "local m = {count = 3}; leaked = true; return m";
+        if (name == "Configs.Cards")
+            return "local m = {count = 3}; leaked = true; return m";
         return std::nullopt;
     });
     LuaTable scriptEnv = env->NewTable();
@@ -106,7 +108,8 @@ TEST_F(LuaEnvTest, LoaderServesRequireInTheGlobalEnvironment) {
 TEST_F(LuaEnvTest, LoaderThatReturnsNothingLetsTheOtherSearchersAnswer) {
     env->AddLoader([](const std::string&) { return std::nullopt; });
     env->Globals().Get<LuaTable>("package").Get<LuaTable>("preload").Set(
-        "fromPreload", LuaFunction(env->DoString("return function() return 'preloaded' end", "p").at(0)));
+        "fromPreload",
+        LuaFunction(env->DoString("return function() return 'preloaded' end", "p").at(0)));
 
     EXPECT_EQ(Eval<std::string>("require('fromPreload')"), "preloaded");
     try {
@@ -121,7 +124,8 @@ TEST_F(LuaEnvTest, LoaderThatReturnsNothingLetsTheOtherSearchersAnswer) {
 
 TEST_F(LuaEnvTest, LoaderFailuresBecomeErrorsOfRequire) {
     env->AddLoader([](const std::string& name) -> std::optional<std::string> {
-        if (name == "bad") return "return +";
+        if (name == "bad")
+            return "return +";
         throw std::runtime_error("cannot decipher " + name);
     });
     EXPECT_THROW(
@@ -157,7 +161,8 @@ TEST_F(LuaEnvTest, TableReadsAndWritesHonourMetatables) {
     } catch (const LuaError& e) {
         EXPECT_STREQ(e.what(), "field 'number': function expected, got number");
     }
-    LuaTable throwing = Eval<LuaTable>("setmetatable({}, {__index = function() error('no reading') end})");
+    LuaTable throwing =
+        Eval<LuaTable>("setmetatable({}, {__index = function() error('no reading') end})");
     EXPECT_THROW(throwing.Get<int>("x"), LuaError);
     EXPECT_EQ(lua_gettop(env->state()), 0);
 }
@@ -214,7 +219,8 @@ TEST_F(LuaEnvTest, ReferenceMadeInACoroutineOutlivesIt) {
     lua_pushcclosure(
         L,
         [](lua_State* S) {
-            auto* out = static_cast<std::vector<LuaFunction>*>(lua_touserdata(S, lua_upvalueindex(1)));
+            auto* out =
+                static_cast<std::vector<LuaFunction>*>(lua_touserdata(S, lua_upvalueindex(1)));
             out->push_back(LuaFunction(LuaRef::FromStack(S, 1)));
             return 0;
         },

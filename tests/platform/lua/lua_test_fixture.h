@@ -11,7 +11,7 @@ namespace velmor::test {
 
 // A fresh Lua state per test, with helpers to run script text.
 class LuaFixture : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<LuaEnv> env = LuaEnv::Create();
 
     void Run(const std::string& code) { env->DoString(code, "test"); }

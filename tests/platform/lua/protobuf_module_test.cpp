@@ -10,7 +10,7 @@ namespace velmor {
 namespace {
 
 class ProtobufModule : public test::LuaFixture {
-protected:
+  protected:
     void SetUp() override {
         std::ifstream file(LUA_TEST_DESCRIPTORS, std::ios::binary);
         ASSERT_TRUE(file) << LUA_TEST_DESCRIPTORS;
@@ -60,32 +60,42 @@ TEST_F(ProtobufModule, ErrorsNameTheUnknownTypeFieldOrMalformedInput) {
     const std::pair<const char*, const char*> cases[] = {
         {"pb.encode('velmor.test.Nobody', {})", "unknown message type 'velmor.test.Nobody'"},
         {"pb.decode('Nope', '')", "unknown message type 'Nope'"},
-        {"pb.encode('velmor.test.Player', {nickname = 'x'})", "unknown field 'nickname' in message velmor.test.Player"},
-        {"pb.encode('velmor.test.Player', {hand = {{colour = 1}}})", "unknown field 'colour' in message velmor.test.Card"},
+        {"pb.encode('velmor.test.Player', {nickname = 'x'})",
+         "unknown field 'nickname' in message velmor.test.Player"},
+        {"pb.encode('velmor.test.Player', {hand = {{colour = 1}}})",
+         "unknown field 'colour' in message velmor.test.Card"},
         {"pb.encode('velmor.test.Player', {hand = {{suit = 'CLUBS'}}})",
          "field 'suit' of velmor.test.Card: unknown value 'CLUBS' of enum velmor.test.Suit"},
-        {"pb.encode('velmor.test.Player', {name = 5})", "field 'name' of velmor.test.Player: string expected, got number"},
+        {"pb.encode('velmor.test.Player', {name = 5})",
+         "field 'name' of velmor.test.Player: string expected, got number"},
         {"pb.encode('velmor.test.Player', {scores = {1.5}})",
          "field 'scores' of velmor.test.Player: integer expected, got number"},
         {"pb.encode('velmor.test.Player', {hand = {{id = 2^40}}})",
          "field 'id' of velmor.test.Card: integer 1099511627776 out of range"},
-        {"pb.encode('velmor.test.Player', {[1] = 2})", "field names of velmor.test.Player must be strings, got number"},
-        {"pb.decode('velmor.test.Player', '\\255\\255\\255')", "malformed bytes for message velmor.test.Player"},
+        {"pb.encode('velmor.test.Player', {[1] = 2})",
+         "field names of velmor.test.Player must be strings, got number"},
+        {"pb.decode('velmor.test.Player', '\\255\\255\\255')",
+         "malformed bytes for message velmor.test.Player"},
         {"pb.register('not a descriptor set \\255')", "malformed FileDescriptorSet"},
-        {"pb.encode('velmor.test.Player')", "bad argument #2 to 'encode' (table expected, got no value)"},
+        {"pb.encode('velmor.test.Player')",
+         "bad argument #2 to 'encode' (table expected, got no value)"},
     };
-    for (const auto& [call, message] : cases) EXPECT_EQ(ErrorOf(call), message) << call;
+    for (const auto& [call, message] : cases)
+        EXPECT_EQ(ErrorOf(call), message) << call;
 }
 
 TEST_F(ProtobufModule, SelfContainingTablesAreRefused) {
-    EXPECT_EQ(Eval<int>("pb.decode('velmor.test.Node', pb.encode('velmor.test.Node', {child = {child = {value = 3}}})).child.child.value"), 3);
+    EXPECT_EQ(Eval<int>("pb.decode('velmor.test.Node', pb.encode('velmor.test.Node', {child = "
+                        "{child = {value = 3}}})).child.child.value"),
+              3);
     EXPECT_EQ(ErrorOf("local t = {}; t.child = t; pb.encode('velmor.test.Node', t)"),
               "message velmor.test.Node nested too deep");
 }
 
 TEST_F(ProtobufModule, RegisteringTheSameSetAgainIsHarmless) {
     Run("pb.register(descriptors)");
-    EXPECT_EQ(Eval<int>("pb.decode('velmor.test.Card', pb.encode('velmor.test.Card', {id = 4})).id"), 4);
+    EXPECT_EQ(
+        Eval<int>("pb.decode('velmor.test.Card', pb.encode('velmor.test.Card', {id = 4})).id"), 4);
 }
 
 }  // namespace

@@ -34,17 +34,19 @@ struct Downloader {
 
 // A host interface that scripts implement with a table.
 class INode {
-public:
+  public:
     virtual ~INode() = default;
     virtual void update() = 0;
     virtual std::string describe(int64_t level) = 0;
 };
 
 class NodeBridge : public INode, public LuaTableBridge {
-public:
+  public:
     using LuaTableBridge::LuaTableBridge;
     void update() override { CallMethod("update"); }
-    std::string describe(int64_t level) override { return CallMethod<std::string>("describe", level); }
+    std::string describe(int64_t level) override {
+        return CallMethod<std::string>("describe", level);
+    }
 };
 
 struct NodeHolder {
@@ -52,7 +54,7 @@ struct NodeHolder {
 };
 
 class Values : public test::LuaFixture {
-protected:
+  protected:
     Downloader downloader;
 
     void SetUp() override {
@@ -63,11 +65,13 @@ protected:
             .Field("names", &Downloader::names)
             .Field("configs", &Downloader::configs)
             .Field("onDone", &Downloader::onDone)
-            .Method("SetIdle", [](Downloader& d, std::function<void()> f) { d.onIdle = std::move(f); })
+            .Method("SetIdle",
+                    [](Downloader& d, std::function<void()> f) { d.onIdle = std::move(f); })
             .Method("Echo", &Downloader::Echo)
             .StaticMethod("Identity", [](int64_t v) { return v; })
             .StaticMethod("Unsigned", [](uint64_t v) { return v; });
-        env->Interface<INode>([](LuaTable t) { return std::make_shared<NodeBridge>(std::move(t)); });
+        env->Interface<INode>(
+            [](LuaTable t) { return std::make_shared<NodeBridge>(std::move(t)); });
         env->Class<NodeHolder>("NodeHolder").Constructor<>().Field("node", &NodeHolder::node);
         env->Globals().Set("downloader", &downloader);
     }
@@ -84,8 +88,9 @@ TEST_F(Values, SixtyFourBitIntegersKeepEveryBit) {
     EXPECT_EQ(Eval<int64_t>("Downloader.Identity(math.maxinteger)"), INT64_MAX);
     EXPECT_EQ(Eval<int64_t>("Downloader.Identity(math.mininteger)"), INT64_MIN);
     EXPECT_EQ(Eval<int64_t>("Downloader.Identity(1234567890123456789)"), 1234567890123456789);
-    EXPECT_EQ(ErrorOf("Downloader.Unsigned(-1)"),
-              "bad argument #1 to 'Downloader.Unsigned' (integer expected, got out-of-range number)");
+    EXPECT_EQ(
+        ErrorOf("Downloader.Unsigned(-1)"),
+        "bad argument #1 to 'Downloader.Unsigned' (integer expected, got out-of-range number)");
 }
 
 TEST_F(Values, ListsAreHostObjectsWithTheirOwnMethods) {
@@ -144,12 +149,14 @@ TEST_F(Values, MapsAreHostObjectsWithTheirOwnMethods) {
 }
 
 TEST_F(Values, LuaFunctionsBecomeHostCallbacks) {
-    Run("log = {}; downloader.onDone = function(name, size) log[#log + 1] = name .. '=' .. size end");
+    Run("log = {}; downloader.onDone = function(name, size) log[#log + 1] = name .. '=' .. size "
+        "end");
     ASSERT_TRUE(downloader.onDone);
     downloader.onDone("a.png", 12);
     downloader.onDone("b.png", 1LL << 40);
     EXPECT_EQ(Eval<std::string>("table.concat(log, ' ')"), "a.png=12 b.png=1099511627776");
-    EXPECT_TRUE(Eval<bool>("downloader.onDone == downloader.onDone")) << "the same Lua function comes back";
+    EXPECT_TRUE(Eval<bool>("downloader.onDone == downloader.onDone"))
+        << "the same Lua function comes back";
 
     Run("downloader.onDone = function() error('callback failed', 0) end");
     try {
@@ -163,7 +170,8 @@ TEST_F(Values, LuaFunctionsBecomeHostCallbacks) {
 }
 
 TEST_F(Values, ReleasedCallbacksLetTheirFunctionBeCollected) {
-    Run("watch = setmetatable({}, {__mode = 'k'}); local f = function() end; watch[f] = true; downloader:SetIdle(f)");
+    Run("watch = setmetatable({}, {__mode = 'k'}); local f = function() end; watch[f] = true; "
+        "downloader:SetIdle(f)");
     auto alive = [&] { return Eval<bool>("next(watch) ~= nil"); };
     env->FullGc();
     EXPECT_TRUE(alive());
@@ -182,10 +190,13 @@ TEST_F(Values, ReleasedCallbacksLetTheirFunctionBeCollected) {
 
 TEST_F(Values, HostFunctionsCanBeHandedToScripts) {
     int calls = 0;
-    downloader.onDone = [&](std::string name, int64_t size) { calls += static_cast<int>(size) + (name == "n"); };
+    downloader.onDone = [&](const std::string& name, int64_t size) {
+        calls += static_cast<int>(size) + (name == "n");
+    };
     Run("local f = downloader.onDone; f('n', 2); f('m', 3)");
     EXPECT_EQ(calls, 6);
-    EXPECT_EQ(ErrorOf("downloader.onDone(1, 2)"), "bad argument #1 to 'host callback' (string expected, got number)");
+    EXPECT_EQ(ErrorOf("downloader.onDone(1, 2)"),
+              "bad argument #1 to 'host callback' (string expected, got number)");
 }
 
 TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
@@ -201,7 +212,8 @@ TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
     holder->node->update();
     holder->node->update();
     EXPECT_EQ(Eval<int>("node.updates"), 2);
-    EXPECT_EQ(holder->node->describe(3), "hero:3") << "functions inherited through metatables are found";
+    EXPECT_EQ(holder->node->describe(3), "hero:3")
+        << "functions inherited through metatables are found";
     EXPECT_TRUE(Eval<bool>("holder.node == node")) << "the bridge hands back its table";
 
     Run("node.update = 5");
@@ -213,7 +225,8 @@ TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
     }
     Run("function node:update() error('update failed', 0) end");
     EXPECT_THROW(holder->node->update(), LuaError);
-    Run("setmetatable(node, {__index = function() error('index failed', 0) end}); node.describe = nil");
+    Run("setmetatable(node, {__index = function() error('index failed', 0) end}); node.describe = "
+        "nil");
     try {
         holder->node->describe(1);
         FAIL() << "no error";
@@ -221,8 +234,10 @@ TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
         EXPECT_STREQ(e.what(), "index failed");
     }
     EXPECT_EQ(lua_gettop(env->state()), 0);
-    EXPECT_EQ(ErrorOf("holder.node = 5"), "bad value for NodeHolder.node (INode expected, got number)");
-    // The script owns the holder, whose bridge refers back into the state: only Close() ends that cycle.
+    EXPECT_EQ(ErrorOf("holder.node = 5"),
+              "bad value for NodeHolder.node (INode expected, got number)");
+    // The script owns the holder, whose bridge refers back into the state: only Close() ends that
+    // cycle.
     holder.reset();
     env->Close();
 }
