@@ -39,19 +39,6 @@ void AddEnumValue(LuaEnv& env, EnumInfo& info, const std::string& name, lua_Inte
 // The class of a class table at idx, or null.
 const ClassInfo* ClassOfTable(lua_State* L, int idx);
 
-// A getter's result: references to member objects stay tied to their owner at index 1.
-template <class R>
-int PushGetterResult(lua_State* L, R&& r) {
-    using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
-                  !std::is_base_of_v<Object, D>) {
-        PushMember(L, LuaValue<D>::Class(L), const_cast<D*>(&r), 1);
-        return 1;
-    } else {
-        return PushResult(L, std::forward<R>(r));
-    }
-}
-
 template <class F>
 using SecondParam = std::tuple_element_t<1, typename FnTraits<F>::Args>;
 template <class F>
@@ -222,7 +209,7 @@ class ClassBuilder {
     static auto MakeGetter(G getter) {
         auto g = lua_detail::Normalize(getter);
         return
-            [g](lua_State* L, T& self) -> int { return lua_detail::PushGetterResult(L, g(self)); };
+            [g](lua_State* L, T& self) -> int { return lua_detail::PushMemberResult(L, g(self)); };
     }
     template <class S>
     static auto MakeSetter(std::string qualified, S setter) {

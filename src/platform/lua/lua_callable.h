@@ -81,6 +81,32 @@ struct DropFirst<std::tuple<First, Rest...>> {
 
 std::string ArgumentMessage(int position, const std::string& qualifiedName, const char* detail);
 
+// The result of a member or getter. A reference or pointer to a host object
+// that is not an engine object is taken to live inside self (index 1): the
+// handle keeps self alive, or reads as destroyed with it.
+template <class R>
+int PushMemberResult(lua_State* L, R&& r) {
+    using D = std::remove_cvref_t<R>;
+    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
+                  !std::is_base_of_v<Object, D>) {
+        PushMember(L, LuaValue<D>::Class(L), const_cast<D*>(&r), 1);
+        return 1;
+    } else if constexpr (std::is_pointer_v<D>) {
+        using U = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (kIsHostClass<U> && !std::is_base_of_v<Object, U>) {
+            if (!r)
+                lua_pushnil(L);
+            else
+                PushMember(L, LuaValue<U>::Class(L), const_cast<U*>(r), 1);
+            return 1;
+        } else {
+            return PushResult(L, std::forward<R>(r));
+        }
+    } else {
+        return PushResult(L, std::forward<R>(r));
+    }
+}
+
 // One overload. Self is the class of methods (void for static functions);
 // Params are the Lua-visible parameters; the last Defaults of them may be omitted.
 template <class Self, class F, class R, class Params, class DefaultsTuple>
@@ -187,8 +213,10 @@ class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Cal
         if constexpr (std::is_void_v<R>) {
             g();
             return 0;
-        } else {
+        } else if constexpr (std::is_void_v<Self>) {
             return PushResult(L, g());
+        } else {
+            return PushMemberResult(L, g());
         }
     }
 

@@ -52,7 +52,7 @@ class StackRestore {
 };
 
 template <class R>
-R ResultAs(lua_State* L, int idx, const char* what) {
+[[gnu::always_inline]] inline R ResultAs(lua_State* L, int idx, const char* what) {
     try {
         return LuaValue<R>::Get(L, idx);
     } catch (const ConversionError& e) {

@@ -21,10 +21,12 @@ struct Counter {
     int64_t get_value() const { return value; }
     void set_value(int64_t v) { value = v; }
     void Fail(const std::string& why) { throw std::runtime_error(why); }
+    Step& CurrentStep() { return step; }
 
     int64_t value = 0;
     std::string label = "none";
     int id = 7;
+    Step step;
     static inline int created = 0;
 };
 
@@ -57,6 +59,7 @@ class Bindings : public test::LuaFixture {
             .Constructor<const std::string&, int64_t>()
             .Method("Add", &Counter::Add)
             .Method("Fail", &Counter::Fail)
+            .Method("CurrentStep", &Counter::CurrentStep)
             .Method(
                 "Move",
                 [](Counter& c, int64_t by, bool twice) { return c.value += twice ? 2 * by : by; },
@@ -233,6 +236,13 @@ TEST_F(Bindings, LuaErrorsUnwindHostFramesWithTheirDestructors) {
     });
     EXPECT_EQ(ErrorOf("Other.RaiseInLua(print)"), "raised by the Lua API");
     EXPECT_TRUE(unwound);
+}
+
+TEST_F(Bindings, MembersHandedOutKeepTheirOwnerAlive) {
+    Run("step = Counter(3):CurrentStep(); collectgarbage(); collectgarbage(); step.size = 5");
+    EXPECT_EQ(Eval<int64_t>("step.size"), 5);
+    Run("local c = Counter(); c.label = 'x'; label = c.label; c = nil; collectgarbage()");
+    EXPECT_EQ(Eval<std::string>("label"), "x");
 }
 
 TEST_F(Bindings, ObjectsCreatedByScriptsAreFreedWithThem) {
