@@ -38,14 +38,17 @@ BootTest::BootTest() : package(dir / "package"), data(dir / "data") {
     hotfix_ = {200, HotfixBody("", "lua hot-fix text")};
     version_ = {
         200, R"({"VersionId":"1.0.0","ServerListUrl":"http://servers/list","ServerGroup":"g1"})"};
+    // Each answer closes its connection, so the server ends at once with the test.
     server.Put("/hotfix", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         response.status = hotfix_.status;
+        response.set_header("Connection", "close");
         response.set_content(hotfix_.body, "application/json");
     });
     server.Put("/version", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         response.status = version_.status;
+        response.set_header("Connection", "close");
         response.set_content(version_.body, "application/json");
     });
     Log::SetSink([this](LogType, std::string_view line) {

@@ -107,7 +107,10 @@ SettingsStore.SetInt("showLoad", 2)
 local frames = 0
 function update()
     frames = frames + 1
-    if frames == 5 then Application.Quit() end
+    if frames == 5 then
+        Log.Info("the game quits")
+        Application.Quit()
+    end
 end
 )"}};
         for (int i = 0; i < 300; ++i)
@@ -136,6 +139,7 @@ TEST_F(ProgramBoot, ShowsThePagesAndTheExtractionProgress) {
     EXPECT_TRUE(std::regex_search(unpackPart, percent, std::regex(R"(\b([1-9][0-9]?)%)")))
         << unpackPart;
     EXPECT_NE(outcome.err.find("This is the latest version."), std::string::npos);
+    EXPECT_NE(outcome.err.find("the game quits"), std::string::npos);
 }
 
 TEST_F(ProgramBoot, DrawsInPlaceOnATerminal) {
