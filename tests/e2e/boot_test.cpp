@@ -46,6 +46,8 @@ TEST_F(BootTest, FirstStartCopiesExtractsRunsTheHotfixAndHandsOver) {
 
     EXPECT_TRUE(SawPage(pages(), PatchScene::UMCOMPRES));
     EXPECT_TRUE(SawPage(pages(), PatchScene::CHECK_VERSION));
+    // The packaged files are read with response code 0, which counts as success.
+    EXPECT_TRUE(Logged("originalVersionStr 1.0.0"));
     EXPECT_TRUE(Logged("cache version not found,that was first time open game."));
     EXPECT_TRUE(Logged("This is the latest version."));
     EXPECT_TRUE(fs::exists(data / "LuaPath" / "Main.lua.txt"));
