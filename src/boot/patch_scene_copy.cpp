@@ -92,7 +92,8 @@ void PatchScene::StartLoadLocalFile() {
 }
 
 void PatchScene::CopyByWebRequest(int taskIndex) {
-    auto [source, target] = loadTasks[static_cast<size_t>(taskIndex)];
+    const std::string source = loadTasks[static_cast<size_t>(taskIndex)].first;
+    const std::string target = loadTasks[static_cast<size_t>(taskIndex)].second;
     EngineLog::Info("fromPath " + source);
     SendGuarded(WebRequest::Get(source), [this, source, target](WebRequest& request) {
         try {
