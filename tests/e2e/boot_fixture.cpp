@@ -189,6 +189,14 @@ bool BootTest::Logged(const std::string& line) const {
     return false;
 }
 
+bool BootTest::LoggedStartingWith(const std::string& start) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& logged : log_)
+        if (logged.starts_with(start))
+            return true;
+    return false;
+}
+
 size_t BootTest::RequestsTo(const std::string& path) const {
     size_t count = 0;
     for (const auto& request : server.requests())

@@ -162,6 +162,16 @@ TEST_F(BootTest, FailedQueriesShowPageSixAndConfirmRetries) {
     EXPECT_EQ(RequestsTo("/version"), 2u);
 }
 
+TEST_F(BootTest, AnAnswerThatDoesNotParseEndsTheStepNamingTheAddress) {
+    WritePackage("1.0.0");
+    AnswerVersion({200, "<html>maintenance</html>"});
+    Boot();
+    std::string expected = "patch step failed: " + server.Url("/version") + " is not valid JSON";
+    ASSERT_TRUE(RunUntil([&] { return LoggedStartingWith(expected); }));
+    RunFrames(30);
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+}
+
 TEST_F(BootTest, AlternateContentModeIsStoredAndCleared) {
     WritePackage("1.0.0");
     AnswerVersion({200, R"({"VersionId":"1.0.0","HexieVersion":"1.0.0"})"});

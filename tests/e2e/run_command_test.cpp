@@ -152,6 +152,8 @@ TEST_F(ProgramBoot, DrawsInPlaceOnATerminal) {
     EXPECT_NE(outcome.out.find("Unpacking the game files"), std::string::npos);
     EXPECT_NE(outcome.out.find("Loading the game"), std::string::npos);
     EXPECT_NE(outcome.out.find("\x1b["), std::string::npos) << "no in-place drawing";
+    std::smatch percent;
+    EXPECT_TRUE(std::regex_search(outcome.out, percent, std::regex(R"(\b([1-9][0-9]?)%)")));
 }
 
 }  // namespace
