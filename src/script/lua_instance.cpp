@@ -27,6 +27,15 @@ std::optional<std::string> LoadModule(const std::string& name) {
     return ReadLuaHelper::GetStrFromFile(name);
 }
 
+// A state keeps the loader it was given by an earlier instance.
+void AddModuleLoader(LuaEnv& env) {
+    using Loader = std::optional<std::string> (*)(const std::string&);
+    for (const auto& loader : env.loaders())
+        if (const Loader* existing = loader.target<Loader>(); existing && *existing == &LoadModule)
+            return;
+    env.AddLoader(&LoadModule);
+}
+
 void CallIfPresent(const LuaFunction& hook) {
     if (hook)
         hook.Call();
@@ -50,7 +59,7 @@ LuaEnv& LuaInstance::Env() const {
 void LuaInstance::Awake() {
     BuildEnvironment();
     StoreVariables();
-    Env().AddLoader(&LoadModule);
+    AddModuleLoader(Env());
     RunMainScript();
     BindHooks();
 }

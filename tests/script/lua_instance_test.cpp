@@ -152,8 +152,9 @@ TEST_F(LuaInstanceTest, AFailedStartUpBindsNoHook) {
     const std::vector<Case> cases = {
         {"", "lua file not found at " + data.path().string() + "/LuaPath/Main.lua.txt"},
         {"function update() end\nthis is not lua", "syntax error near"},
-        {"function update() end\nerror('main failed')", "main failed"},
-        {"awake = function() calls[#calls + 1] = 'awake' end\nupdate = 5", "'update'"},
+        {"function awake() calls[#calls + 1] = 'awake' end\nerror('main failed')", "main failed"},
+        {"awake = function() calls[#calls + 1] = 'awake' end\nupdate = 5",
+         "field 'update': function expected, got number"},
     };
     for (const auto& [source, logged] : cases) {
         Run("calls = {}; function update() calls[#calls + 1] = 'global update' end");
@@ -240,8 +241,10 @@ TEST_F(BackToVersionCheckTest, TearsTheGameDownAndStartsAFreshBootController) {
     EXPECT_EQ(controllers.front()->sceneObject().name(), "New Object");
     EXPECT_TRUE(Logged("boot controller started"));
 
-    HandOver("_G.freshRegistry = next(LuaScripts) == nil");
+    log.clear();
+    HandOver("_G.freshRegistry = next(LuaScripts) == nil; pcall(require, 'Game.Nope')");
     EXPECT_TRUE(Eval<bool>("freshRegistry"));
+    EXPECT_EQ(log.size(), 1u) << "one loader per state, however many instances it serves";
 }
 
 TEST_F(LuaInstanceTest, BackToVersionCheckWithoutABootControllerLeavesTheGameRunning) {
