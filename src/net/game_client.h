@@ -62,6 +62,8 @@ class GameClient : public Singleton<GameClient> {
     // The arrays one after another; on a little-endian host each is first reversed in place.
     static Bytes Combine(std::vector<Bytes>& arrays);
 
+    // The transport: absent before the first SendConnect and after OnRemove.
+    const std::shared_ptr<SocketClient>& socketClient() const { return _socketClient; }
     // Callbacks waiting for the next fixed step.
     static size_t QueuedCallbacks() { return _executeOnMainThread.size(); }
 
