@@ -11,15 +11,16 @@ namespace velmor {
 void MainThreadQueue::Enqueue(Callback callback) {
     std::lock_guard lock(mutex_);
     queued_.push_back(std::move(callback));
+    count_ = queued_.size();
 }
 
 void MainThreadQueue::Drain() {
+    if (count_ == 0) return;
     std::vector<Callback> batch;
     {
         std::lock_guard lock(mutex_);
-        if (queued_.empty())
-            return;
         batch.swap(queued_);
+        count_ = 0;
     }
     for (auto& callback : batch) {
         try {
@@ -31,13 +32,12 @@ void MainThreadQueue::Drain() {
 }
 
 void MainThreadQueue::DrainUntilEmpty() {
-    for (;;) {
+    while (count_ != 0) {
         std::vector<Callback> batch;
         {
             std::lock_guard lock(mutex_);
-            if (queued_.empty())
-                return;
             batch.swap(queued_);
+            count_ = 0;
         }
         size_t next = 0;
         try {
@@ -49,14 +49,12 @@ void MainThreadQueue::DrainUntilEmpty() {
             std::lock_guard lock(mutex_);
             queued_.insert(queued_.begin(), std::make_move_iterator(batch.begin() + next),
                            std::make_move_iterator(batch.end()));
+            count_ = queued_.size();
             throw;
         }
     }
 }
 
-size_t MainThreadQueue::size() const {
-    std::lock_guard lock(mutex_);
-    return queued_.size();
-}
+size_t MainThreadQueue::size() const { return count_; }
 
 }  // namespace velmor
