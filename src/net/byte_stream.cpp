@@ -15,13 +15,11 @@ void ByteStream::Seek(size_t position) {
 }
 
 void ByteStream::Write(ByteSpan bytes) {
-    if (bytes.empty())
-        return;
-    size_t end = position_ + bytes.size();
-    if (end > data_.size())
-        data_.resize(end);
-    std::memcpy(data_.data() + position_, bytes.data(), bytes.size());
-    position_ = end;
+    size_t overwritten = std::min(bytes.size(), data_.size() - position_);
+    if (overwritten > 0)
+        std::memcpy(data_.data() + position_, bytes.data(), overwritten);
+    data_.insert(data_.end(), bytes.begin() + overwritten, bytes.end());
+    position_ += bytes.size();
 }
 
 size_t ByteStream::Read(uint8_t* out, size_t count) {
@@ -35,6 +33,25 @@ size_t ByteStream::Read(uint8_t* out, size_t count) {
 void ByteStream::SetLength(size_t length) {
     data_.resize(length);
     position_ = std::min(position_, length);
+}
+
+void ByteStream::KeepRemaining() {
+    size_t kept = data_.size() - position_;
+    if (position_ > 0 && kept > 0)
+        std::memmove(data_.data(), data_.data() + position_, kept);
+    data_.resize(kept);
+    position_ = kept;
+}
+
+void ByteStream::MoveFrontInto(size_t length, Bytes& front) {
+    if (length > data_.size())
+        throw std::out_of_range("cannot take " + std::to_string(length) +
+                                " bytes from a stream of " + std::to_string(data_.size()) +
+                                " bytes");
+    std::swap(data_, front);
+    data_.assign(front.begin() + length, front.end());
+    front.resize(length);
+    position_ = data_.size();
 }
 
 void ByteStream::Release() {

@@ -25,6 +25,12 @@ class ByteStream {
     // Cuts or zero-extends the content; the position stays within it.
     void SetLength(size_t length);
     Bytes ToArray() const { return data_; }
+    // Keeps only the bytes from the position on, moved to the start; the
+    // position ends after them, where the next write appends.
+    void KeepRemaining();
+    // Hands the first length bytes over in front (its old content is dropped
+    // and its memory holds what is kept) and keeps the rest as KeepRemaining.
+    void MoveFrontInto(size_t length, Bytes& front);
     // Empties the stream and gives its memory back.
     void Release();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "net/byte_buffer.h"
 #include "platform/engine/log.h"
@@ -140,22 +141,99 @@ void GameClient::OnDisConnect() {
     });
 }
 
+// The messages of one read as they came: each a 4-byte length, its header and its body.
+struct GameClient::MessageBatch {
+    Bytes frames;
+    size_t count = 0;
+    size_t delivered = 0;
+    size_t nextOffset = 0;
+};
+
+std::shared_ptr<GameClient::MessageBatch> GameClient::TakeBatch() {
+    {
+        std::lock_guard lock(_spareBatchesMutex);
+        if (!_spareBatches.empty()) {
+            auto batch = std::move(_spareBatches.back());
+            _spareBatches.pop_back();
+            return batch;
+        }
+    }
+    return std::make_shared<MessageBatch>();
+}
+
+void GameClient::RecycleBatch(std::shared_ptr<MessageBatch> batch) {
+    static constexpr size_t kMaxSpareBatches = 16;
+    static constexpr size_t kMaxSpareBytes = 64 * 1024;
+    if (batch->frames.capacity() > kMaxSpareBytes)
+        return;
+    batch->frames.clear();
+    batch->count = batch->delivered = batch->nextOffset = 0;
+    std::lock_guard lock(_spareBatchesMutex);
+    if (_spareBatches.size() < kMaxSpareBatches)
+        _spareBatches.push_back(std::move(batch));
+}
+
 void GameClient::DispatchProto(ByteSpan bytes) {
-    if (bytes.size() < kIncomingHeaderLength)
-        throw std::invalid_argument("message of " + std::to_string(bytes.size()) +
-                                    " bytes is shorter than its 10-byte header");
-    uint32_t messageId = BigEndianAt(bytes, 0, 2);
-    uint32_t sessionId = BigEndianAt(bytes, 2, 4);
-    uint32_t retId = BigEndianAt(bytes, 6, 4);
-    Bytes body = BreakBytes(bytes, kIncomingHeaderLength,
-                            static_cast<int>(bytes.size() - kIncomingHeaderLength), true);
-    _executeOnMainThread.Enqueue(
-        [client = SelfRef(), messageId, sessionId, retId, body = std::move(body)] {
-            if (GameClient* self = client.get()) {
-                auto callback = self->_receiveMessageCallBack;
-                Required(callback, "receive message")(messageId, sessionId, retId, body);
-            }
-        });
+    ByteStream stream;
+    auto length = static_cast<uint32_t>(bytes.size());
+    const uint8_t prefix[4] = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8),
+                               uint8_t(length)};
+    stream.Write(ByteSpan(prefix, 4));
+    stream.Write(bytes);
+    DispatchFrames(stream);
+}
+
+void GameClient::DispatchFrames(ByteStream& stream) {
+    auto batch = TakeBatch();
+    stream.MoveFrontInto(stream.Position(), batch->frames);
+    ByteSpan frames(batch->frames);
+    for (size_t offset = 0; offset < frames.size(); ++batch->count) {
+        size_t length = BigEndianAt(frames, offset, 4);
+        if (length < kIncomingHeaderLength) {
+            batch->frames.resize(offset);
+            QueueMessages(std::move(batch));
+            throw std::invalid_argument("message of " + std::to_string(length) +
+                                        " bytes is shorter than its 10-byte header");
+        }
+        offset += 4 + length;
+    }
+    QueueMessages(std::move(batch));
+}
+
+void GameClient::QueueMessages(std::shared_ptr<MessageBatch> batch) {
+    if (batch->count == 0)
+        return;
+    _pendingMessages += batch->count;
+    _executeOnMainThread.Enqueue([client = SelfRef(), batch = std::move(batch)] {
+        if (GameClient* self = client.get())
+            self->DeliverMessages(batch);
+    });
+}
+
+void GameClient::DeliverMessages(const std::shared_ptr<MessageBatch>& batch) {
+    size_t first = batch->delivered;
+    auto callback = _receiveMessageCallBack;
+    try {
+        while (batch->delivered < batch->count) {
+            ByteSpan rest = ByteSpan(batch->frames).subspan(batch->nextOffset);
+            ByteSpan message = rest.subspan(4, BigEndianAt(rest, 0, 4));
+            batch->nextOffset += 4 + message.size();
+            ++batch->delivered;
+            // A callback may replace the callbacks; the next message goes to the new one.
+            if (callback != _receiveMessageCallBack)
+                callback = _receiveMessageCallBack;
+            Required(callback, "receive message")(
+                BigEndianAt(message, 0, 2), BigEndianAt(message, 2, 4), BigEndianAt(message, 6, 4),
+                message.subspan(kIncomingHeaderLength));
+        }
+    } catch (...) {
+        _pendingMessages -= batch->delivered - first;
+        if (batch->delivered < batch->count)
+            _unfinishedMessages = batch;
+        throw;
+    }
+    _pendingMessages -= batch->delivered - first;
+    RecycleBatch(batch);
 }
 
 Bytes GameClient::BreakBytes(ByteSpan bytes, int fromValue, int copyValue, bool dontConvert) {
@@ -184,6 +262,8 @@ Bytes GameClient::Combine(std::vector<Bytes>& arrays) {
 }
 
 void GameClient::FixedUpdate() {
+    if (auto unfinished = std::exchange(_unfinishedMessages, nullptr))
+        DeliverMessages(unfinished);
     _executeOnMainThread.DrainUntilEmpty();
 }
 
@@ -198,6 +278,7 @@ void GameClient::OnDestroy() {
     _connectStateConnected.reset();
     _connectStateDisconnected.reset();
     _receiveMessageCallBack.reset();
+    _unfinishedMessages.reset();
 }
 
 }  // namespace velmor

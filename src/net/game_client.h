@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "net/byte_stream.h"
 #include "net/bytes.h"
 #include "net/socket_client.h"
 #include "platform/engine/main_thread_queue.h"
@@ -56,6 +59,12 @@ class GameClient : public Singleton<GameClient> {
     void OnDisConnect();
     // Throws when bytes are shorter than the 10-byte header.
     void DispatchProto(ByteSpan bytes);
+    // The whole frames of one read at once: the bytes of stream before its
+    // position, each frame with its length prefix. They are taken over
+    // without a copy (the stream keeps the bytes after them), and queued as
+    // one callback that delivers them in order, as DispatchProto each. A
+    // frame shorter than the header throws after the frames before it are queued.
+    void DispatchFrames(ByteStream& stream);
 
     // copyValue bytes from fromValue, reversed on a little-endian host unless dontConvert.
     static Bytes BreakBytes(ByteSpan bytes, int fromValue, int copyValue, bool dontConvert);
@@ -64,15 +73,21 @@ class GameClient : public Singleton<GameClient> {
 
     // The transport: absent before the first SendConnect and after OnRemove.
     const std::shared_ptr<SocketClient>& socketClient() const { return _socketClient; }
-    // Callbacks waiting for the next fixed step.
-    static size_t QueuedCallbacks() { return _executeOnMainThread.size(); }
+    // Messages received and not yet handed to the receive callback.
+    size_t PendingMessages() const { return _pendingMessages; }
 
   protected:
     void FixedUpdate() override;
     void OnDestroy() override;
 
   private:
+    struct MessageBatch;
+
     Ref<GameClient> SelfRef();
+    std::shared_ptr<MessageBatch> TakeBatch();
+    void RecycleBatch(std::shared_ptr<MessageBatch> batch);
+    void QueueMessages(std::shared_ptr<MessageBatch> batch);
+    void DeliverMessages(const std::shared_ptr<MessageBatch>& batch);
 
     std::string _host;
     int _port = 0;
@@ -85,6 +100,13 @@ class GameClient : public Singleton<GameClient> {
     std::shared_ptr<const ConnectStateConnected> _connectStateConnected;
     std::shared_ptr<const ConnectStateDisconnected> _connectStateDisconnected;
     std::shared_ptr<SocketClient> _socketClient;
+    // Messages after one whose callback failed: delivered first at the next fixed step.
+    std::shared_ptr<MessageBatch> _unfinishedMessages;
+    std::atomic<size_t> _pendingMessages{0};
+    // Delivered batches, kept for the next reads so that their memory is not
+    // allocated on the reading thread and freed on this one for every read.
+    std::mutex _spareBatchesMutex;
+    std::vector<std::shared_ptr<MessageBatch>> _spareBatches;
 
     static MainThreadQueue _executeOnMainThread;
 };

@@ -1,8 +1,11 @@
 #include "net/sample_game_server.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <asio.hpp>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <thread>
@@ -187,7 +190,8 @@ class SampleGameServer::Impl::Session : public std::enable_shared_from_this<Sess
                   std::to_string(sessionId_));
         floodLeft_ = count;
         floodNext_ = 0;
-        floodBody_.assign(parameter, 0x5A);
+        floodFrame_.clear();
+        AppendFrame(floodFrame_, SampleGameServer::kFlood, sessionId_, 0, Bytes(parameter, 0x5A));
         if (writes_.empty() && floodLeft_ > 0)
             WriteNextFloodChunk();
     }
@@ -235,6 +239,8 @@ class SampleGameServer::Impl::Session : public std::enable_shared_from_this<Sess
             Close(error.message());
             return;
         }
+        // The block's memory serves the next flood block.
+        spare_ = std::move(writes_.front());
         writes_.pop_front();
         if (!writes_.empty()) {
             Write();
@@ -245,15 +251,21 @@ class SampleGameServer::Impl::Session : public std::enable_shared_from_this<Sess
         }
     }
 
-    // Floods go out in large blocks, built as the previous one leaves.
+    // Floods go out in large blocks of copies of one frame, each with its
+    // number as retId, built as the previous block leaves.
     void WriteNextFloodChunk() {
-        size_t frameSize = 4 + 10 + floodBody_.size();
+        size_t frameSize = floodFrame_.size();
         size_t frames = std::max<size_t>(1, kFloodChunkBytes / frameSize);
         frames = std::min<size_t>(frames, floodLeft_);
-        Bytes chunk;
-        chunk.reserve(frames * frameSize);
-        for (size_t i = 0; i < frames; ++i)
-            AppendFrame(chunk, SampleGameServer::kFlood, sessionId_, floodNext_++, floodBody_);
+        Bytes chunk = std::move(spare_);
+        chunk.resize(frames * frameSize);
+        for (size_t i = 0; i < frames; ++i) {
+            uint8_t* frame = chunk.data() + i * frameSize;
+            std::memcpy(frame, floodFrame_.data(), frameSize);
+            uint32_t retId = floodNext_++;
+            for (int b = 0; b < 4; ++b)
+                frame[10 + b] = static_cast<uint8_t>(retId >> (24 - 8 * b));
+        }
         floodLeft_ -= static_cast<uint32_t>(frames);
         if (floodLeft_ == 0)
             Log::Info("game server: sent the last of " + std::to_string(floodNext_) +
@@ -274,7 +286,8 @@ class SampleGameServer::Impl::Session : public std::enable_shared_from_this<Sess
     std::chrono::milliseconds pushInterval_{0};
     uint32_t floodLeft_ = 0;
     uint32_t floodNext_ = 0;
-    Bytes floodBody_;
+    Bytes floodFrame_;
+    Bytes spare_;
     bool closeAfterWrites_ = false;
 };
 
@@ -317,6 +330,7 @@ void SampleGameServer::Start() {
               std::to_string(impl_->boundPort));
     impl_->Accept();
     impl_->thread = std::thread([impl = impl_.get()] {
+        pthread_setname_np(pthread_self(), "game server");
         try {
             impl->context.run();
         } catch (const std::exception& e) {

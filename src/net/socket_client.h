@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "net/binary_reader_with_edian.h"
 #include "net/byte_buffer.h"
@@ -64,6 +65,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
 
   private:
     struct Connection;
+    struct ReadHandler;
     using ConnectionPtr = std::shared_ptr<Connection>;
 
     void OnResolved(const ConnectionPtr& connection, std::error_code error);
@@ -76,7 +78,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     void BeginRead(const ConnectionPtr& connection);
     void OnRead(const ConnectionPtr& connection, std::error_code error, size_t bytesRead);
     void OnReceive(GameClient& messageClient, const uint8_t* bytes, size_t length);
-    void OnReceivedMessage(GameClient& messageClient, ByteSpan body);
+    void OnReceivedMessages(GameClient& messageClient);
     size_t RemainingBytes() const { return memStream.Length() - memStream.Position(); }
 
     void BeginWrite(const ConnectionPtr& connection);

@@ -1,5 +1,7 @@
 #include "net/socket_io_pool.h"
 
+#include <pthread.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +18,10 @@ class SocketIoPool {
 
     SocketIoPool() : work_(asio::make_work_guard(context_)) {
         for (int i = 0; i < kThreads; ++i)
-            threads_.emplace_back([this] { Run(); });
+            threads_.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "socket io");
+                Run();
+            });
     }
 
     ~SocketIoPool() {

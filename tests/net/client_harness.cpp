@@ -99,9 +99,9 @@ void ClientHarness::Settle() {
     }
 }
 
-bool ClientHarness::WaitQueued(size_t count) {
+bool ClientHarness::WaitPending(size_t count) {
     auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (GameClient::QueuedCallbacks() < count) {
+    while (client_->PendingMessages() < count) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(1ms);

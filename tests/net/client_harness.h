@@ -52,8 +52,8 @@ class ClientHarness {
     }
     // Frames for late reports to surface, for checks that something happens only once.
     void Settle();
-    // Waits, without running frames, until the transport has queued count callbacks.
-    bool WaitQueued(size_t count);
+    // Waits, without running frames, until count messages wait for the next fixed step.
+    bool WaitPending(size_t count);
 
     // Replaces the receive callback; the others keep recording.
     void OnMessage(GameClient::ReceiveMessageCallBack callback);

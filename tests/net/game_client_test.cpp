@@ -103,7 +103,7 @@ TEST(GameClient, MessagesReachTheScriptAtTheNextFixedStepInArrivalOrder) {
         burst.insert(burst.end(), frame.begin(), frame.end());
     }
     peer.Send(burst);
-    ASSERT_TRUE(harness.WaitQueued(3));
+    ASSERT_TRUE(harness.WaitPending(3));
     EXPECT_EQ(harness.events().size(), 1u) << "nothing runs before the fixed step";
     harness.engine().RunFrame();
     harness.engine().RunFrame();
@@ -138,7 +138,7 @@ TEST(GameClient, AFailingCallbackEndsTheDrainAndTheRestRunAtTheNextStep) {
         burst.insert(burst.end(), frame.begin(), frame.end());
     }
     peer.Send(burst);
-    ASSERT_TRUE(harness.WaitQueued(3));
+    ASSERT_TRUE(harness.WaitPending(3));
     ASSERT_TRUE(harness.RunUntil([&] { return heard.size() == 3; }));
     EXPECT_EQ(heard[0].second, heard[1].second);
     EXPECT_GT(heard[2].second, heard[1].second) << "message 3 waits for the next fixed step";
