@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/http/utf8.h"
+
 namespace velmor {
 
 namespace {
@@ -23,60 +25,6 @@ T ReadBigEndian(ByteReader& reader) {
     for (uint8_t b : bytes)
         value = static_cast<T>(value << 8 | b);
     return value;
-}
-
-size_t SequenceLength(uint8_t lead) {
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
-// Whether b may follow the lead byte at position index of its sequence.
-bool IsValidContinuation(uint8_t lead, size_t index, uint8_t b) {
-    if (index == 1) {
-        if (lead == 0xE0)
-            return b >= 0xA0 && b <= 0xBF;
-        if (lead == 0xED)
-            return b >= 0x80 && b <= 0x9F;
-        if (lead == 0xF0)
-            return b >= 0x90 && b <= 0xBF;
-        if (lead == 0xF4)
-            return b >= 0x80 && b <= 0x8F;
-    }
-    return b >= 0x80 && b <= 0xBF;
-}
-
-// UTF-8 text of the bytes; each maximal invalid subsequence becomes U+FFFD.
-std::string DecodeUtf8(ByteSpan bytes) {
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-    std::string text;
-    text.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
-        uint8_t lead = bytes[i];
-        if (lead < 0x80) {
-            text.push_back(static_cast<char>(lead));
-            ++i;
-            continue;
-        }
-        size_t length = SequenceLength(lead);
-        size_t valid = length == 0 ? 0 : 1;
-        while (valid > 0 && valid < length && i + valid < bytes.size() &&
-               IsValidContinuation(lead, valid, bytes[i + valid]))
-            ++valid;
-        if (length != 0 && valid == length) {
-            text.append(reinterpret_cast<const char*>(bytes.data() + i), length);
-            i += length;
-        } else {
-            text.append(kReplacement);
-            i += valid == 0 ? 1 : valid;
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -172,7 +120,7 @@ std::string ByteBuffer::ReadString() {
     int16_t count = r.ReadInt16();
     if (count < 0)
         throw std::out_of_range("ByteBuffer.ReadString: negative length " + std::to_string(count));
-    return DecodeUtf8(r.ReadBytes(static_cast<size_t>(count)));
+    return DecodeUtf8Lossy(r.ReadBytes(static_cast<size_t>(count)));
 }
 
 Bytes ByteBuffer::ReadBytes() {

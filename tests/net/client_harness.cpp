@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "support/poll.h"
 
 namespace velmor::test {
 
@@ -82,14 +83,8 @@ void ClientHarness::Configure(uint16_t port, int connectTimeOut) {
 }
 
 bool ClientHarness::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        engine_.RunFrame();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return PollUntil(
+        done, [this] { engine_.RunFrame(); }, limit);
 }
 
 void ClientHarness::Settle() {
@@ -100,13 +95,7 @@ void ClientHarness::Settle() {
 }
 
 bool ClientHarness::WaitPending(size_t count) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (client_->PendingMessages() < count) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return PollUntil([&] { return client_->PendingMessages() >= count; });
 }
 
 std::string Hex(ByteSpan bytes) {

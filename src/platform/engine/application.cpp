@@ -32,9 +32,12 @@ std::string FindOnPath(const std::string& program) {
     size_t start = 0;
     while (start <= dirs.size()) {
         size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (end == std::string::npos)
+            end = dirs.size();
+        std::filesystem::path candidate =
+            std::filesystem::path(dirs.substr(start, end - start)) / program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
         start = end + 1;
     }
     return {};
@@ -63,15 +66,33 @@ void ReapFinishedChildren() {
 
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return Engine::Current().app().persistentDataPath; }
-const std::string& Application::streamingAssetsPath() { return Engine::Current().app().streamingAssetsPath; }
-const std::string& Application::dataPath() { return Engine::Current().app().dataPath; }
-const std::string& Application::resourcesPath() { return Engine::Current().app().resourcesPath; }
-const std::string& Application::identifier() { return Engine::Current().app().identifier; }
-RuntimePlatform Application::platform() { return Engine::Current().app().platform; }
-bool Application::isDebugBuild() { return Engine::Current().app().debugBuild; }
-int Application::targetFrameRate() { return Engine::Current().clock().targetFrameRate(); }
-void Application::set_targetFrameRate(int rate) { Engine::Current().clock().set_targetFrameRate(rate); }
+const std::string& Application::persistentDataPath() {
+    return Engine::Current().app().persistentDataPath;
+}
+const std::string& Application::streamingAssetsPath() {
+    return Engine::Current().app().streamingAssetsPath;
+}
+const std::string& Application::dataPath() {
+    return Engine::Current().app().dataPath;
+}
+const std::string& Application::resourcesPath() {
+    return Engine::Current().app().resourcesPath;
+}
+const std::string& Application::identifier() {
+    return Engine::Current().app().identifier;
+}
+RuntimePlatform Application::platform() {
+    return Engine::Current().app().platform;
+}
+bool Application::isDebugBuild() {
+    return Engine::Current().app().debugBuild;
+}
+int Application::targetFrameRate() {
+    return Engine::Current().clock().targetFrameRate();
+}
+void Application::set_targetFrameRate(int rate) {
+    Engine::Current().clock().set_targetFrameRate(rate);
+}
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("open url " + url);
@@ -82,8 +103,12 @@ void Application::OpenURL(const std::string& url) {
         OpenWithSystemBrowser(url);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    Opener() = std::move(opener);
+}
 
-void Application::Quit(int status) { Engine::Current().RequestQuit(status); }
+void Application::Quit(int status) {
+    Engine::Current().RequestQuit(status);
+}
 
 }  // namespace velmor

@@ -27,7 +27,7 @@ struct ApplicationInfo {
 
 // Static application services on the current engine.
 class Application {
-public:
+  public:
     using UrlOpener = std::function<void(const std::string& url)>;
 
     static const std::string& persistentDataPath();

@@ -7,7 +7,8 @@ namespace velmor {
 
 Camera* Camera::main() {
     for (const auto& camera : Engine::Current().scene().FindComponents<Camera>())
-        if (camera->enabled() && camera->sceneObject().tag() == "MainCamera") return camera.get();
+        if (camera->enabled() && camera->sceneObject().tag() == "MainCamera")
+            return camera.get();
     return nullptr;
 }
 

@@ -7,7 +7,7 @@ namespace velmor {
 
 // An orthographic camera; its aspect follows the screen.
 class Camera : public Component {
-public:
+  public:
     // The first active, enabled camera whose object is tagged "MainCamera", or null.
     static Camera* main();
 

@@ -7,7 +7,9 @@ namespace velmor {
 
 Clock::Clock(ClockMode mode) : mode_(mode) {}
 
-double Clock::FrameInterval() const { return 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60); }
+double Clock::FrameInterval() const {
+    return 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60);
+}
 
 int Clock::BeginFrame() {
     double elapsed;
@@ -31,21 +33,25 @@ int Clock::BeginFrame() {
         fixedAccumulator_ -= kFixedDeltaTime;
         ++steps;
     }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+    if (steps == kMaxFixedStepsPerFrame)
+        fixedAccumulator_ = 0;
     return steps;
 }
 
 void Clock::PaceFrame() {
-    if (mode_ == ClockMode::Virtual || targetFrameRate_ <= 0) return;
+    if (mode_ == ClockMode::Virtual || targetFrameRate_ <= 0)
+        return;
     auto interval = std::chrono::duration_cast<SteadyClock::duration>(
         std::chrono::duration<double>(FrameInterval()));
     auto now = SteadyClock::now();
     nextFrameDue_ = std::max(nextFrameDue_ + interval, now - interval);
-    if (nextFrameDue_ > now) std::this_thread::sleep_until(nextFrameDue_);
+    if (nextFrameDue_ > now)
+        std::this_thread::sleep_until(nextFrameDue_);
 }
 
 double Clock::realtimeSinceStartup() const {
-    if (mode_ == ClockMode::Virtual) return virtualRealtime_;
+    if (mode_ == ClockMode::Virtual)
+        return virtualRealtime_;
     return std::chrono::duration<double>(SteadyClock::now() - start_).count();
 }
 

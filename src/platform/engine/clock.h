@@ -13,7 +13,7 @@ enum class ClockMode {
 // The frame clock: game time (scaled), real time since start, frame count and
 // the fixed-step accumulator.
 class Clock {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
     static constexpr int kMaxFixedStepsPerFrame = 17;
@@ -38,7 +38,7 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void set_targetFrameRate(int rate) { targetFrameRate_ = rate; }
 
-private:
+  private:
     using SteadyClock = std::chrono::steady_clock;
     double FrameInterval() const;
 

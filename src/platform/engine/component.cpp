@@ -13,10 +13,13 @@ void LogMomentFailure(const Object& target, const char* moment, const std::excep
     Log::Error(target.typeName() + "." + moment + " failed: " + error.what());
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 std::shared_ptr<SceneObject> Component::sceneObjectPtr() const {
-    if (!owner_) return nullptr;
+    if (!owner_)
+        return nullptr;
     return std::static_pointer_cast<SceneObject>(owner_->shared_from_this());
 }
 
@@ -25,9 +28,11 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::set_enabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
+    if (!owner_ || !owner_->activeInHierarchy() || !awoken_)
+        return;
     if (enabled)
         RunEnable();
     else
@@ -36,23 +41,27 @@ void Component::set_enabled(bool enabled) {
 
 void Component::StartRoutine(Routine routine) {
     RunMoment("routine", *this, [&] { routine.Resume(); });
-    if (!routine.done()) routines_.push_back(std::move(routine));
+    if (!routine.done())
+        routines_.push_back(std::move(routine));
 }
 
 void Component::RunAwake() {
-    if (awoken_) return;
+    if (awoken_)
+        return;
     awoken_ = true;
     RunMoment("Awake", *this, [this] { Awake(); });
 }
 
 void Component::RunEnable() {
-    if (enableNotified_ || destroyed()) return;
+    if (enableNotified_ || destroyed())
+        return;
     enableNotified_ = true;
     RunMoment("OnEnable", *this, [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
-    if (!enableNotified_) return;
+    if (!enableNotified_)
+        return;
     enableNotified_ = false;
     routines_.clear();
     RunMoment("OnDisable", *this, [this] { OnDisable(); });
@@ -64,10 +73,12 @@ void Component::RunStart() {
 }
 
 void Component::RunDestroy() {
-    if (destroyed()) return;
+    if (destroyed())
+        return;
     RunDisable();
     routines_.clear();
-    if (awoken_) RunMoment("OnDestroy", *this, [this] { OnDestroy(); });
+    if (awoken_)
+        RunMoment("OnDestroy", *this, [this] { OnDestroy(); });
     markDestroyed();
     owner_ = nullptr;
 }
@@ -79,7 +90,8 @@ void Component::ResumeRoutines() {
         if (routines_[i].due(clock.frameCount(), clock.time())) {
             Routine running = std::move(routines_[i]);
             RunMoment("routine", *this, [&] { running.Resume(); });
-            if (!isActiveAndEnabled() || i >= routines_.size()) return;
+            if (!isActiveAndEnabled() || i >= routines_.size())
+                return;
             if (running.done()) {
                 routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;

@@ -18,7 +18,7 @@ class Transform;
 // FixedUpdate, LateUpdate and OnGUI while active and enabled, OnApplicationPause
 // on pause and resume, and OnDestroy at the end of the frame it is destroyed in.
 class Component : public Object {
-public:
+  public:
     // The object this component is on; only valid until the component is destroyed.
     SceneObject& sceneObject() const { return *owner_; }
     Transform& transform() const;
@@ -34,7 +34,7 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines() { routines_.clear(); }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -46,7 +46,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;

@@ -24,11 +24,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (!current) throw std::logic_error("no engine is running");
+    if (!current)
+        throw std::logic_error("no engine is running");
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::RunFrame() {
     int fixedSteps = clock_.BeginFrame();
@@ -37,23 +40,28 @@ void Engine::RunFrame() {
     RunHooks(FrameStage::FrameBegin);
     for (int i = 0; i < fixedSteps; ++i)
         scene_.ForEachActiveComponent([](Component& c) {
-            if (c.started_) RunMoment("FixedUpdate", c, [&] { c.FixedUpdate(); });
+            if (c.started_)
+                RunMoment("FixedUpdate", c, [&] { c.FixedUpdate(); });
         });
     RunStarts();
     scene_.ForEachActiveComponent([](Component& c) {
-        if (c.started_) RunMoment("Update", c, [&] { c.Update(); });
+        if (c.started_)
+            RunMoment("Update", c, [&] { c.Update(); });
     });
     scene_.ForEachActiveComponent([](Component& c) {
-        if (c.HasRoutines()) c.ResumeRoutines();
+        if (c.HasRoutines())
+            c.ResumeRoutines();
     });
     RunHooks(FrameStage::Timers);
     RunHooks(FrameStage::Tweens);
     RunHooks(FrameStage::Transitions);
     scene_.ForEachActiveComponent([](Component& c) {
-        if (c.started_) RunMoment("LateUpdate", c, [&] { c.LateUpdate(); });
+        if (c.started_)
+            RunMoment("LateUpdate", c, [&] { c.LateUpdate(); });
     });
     scene_.ForEachActiveComponent([](Component& c) {
-        if (c.started_) RunMoment("OnGUI", c, [&] { c.OnGUI(); });
+        if (c.started_)
+            RunMoment("OnGUI", c, [&] { c.OnGUI(); });
     });
     RunHooks(FrameStage::Gui);
     scene_.DestroyMarked();
@@ -66,11 +74,13 @@ void Engine::RunStarts() {
     for (int pass = 0; pass < 8; ++pass) {
         bool ranAny = false;
         scene_.ForEachActiveComponent([&](Component& c) {
-            if (c.started_ || !c.awoken_) return;
+            if (c.started_ || !c.awoken_)
+                return;
             ranAny = true;
             c.RunStart();
         });
-        if (!ranAny) break;
+        if (!ranAny)
+            break;
     }
 }
 
@@ -93,7 +103,8 @@ void Engine::RemoveFrameHook(int id) {
 void Engine::RunHooks(FrameStage stage) {
     // Index walk over a list that a hook may extend or shrink.
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].stage != stage) continue;
+        if (hooks_[i].stage != stage)
+            continue;
         auto run = hooks_[i].run;
         try {
             run();

@@ -28,7 +28,7 @@ enum class FrameStage {
 // routines; timers; tweens; transitions; LateUpdate; GUI; destruction of what
 // was marked; the view; frame pacing.
 class Engine {
-public:
+  public:
     explicit Engine(ClockMode mode = ClockMode::Virtual);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -58,7 +58,7 @@ public:
     void RequestQuit(int status) { quitStatus_ = status; }
     std::optional<int> quitStatus() const { return quitStatus_; }
 
-private:
+  private:
     struct Hook {
         int id;
         FrameStage stage;

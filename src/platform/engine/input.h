@@ -11,7 +11,7 @@ enum class KeyCode { Escape, F1, Enter, Count };
 // window, a test) reports key presses; the engine turns them into held and
 // went-down-this-frame states at the start of every frame.
 class Input {
-public:
+  public:
     using Source = std::function<void(Input&)>;
 
     // Static reads on the current engine's input.
@@ -29,7 +29,7 @@ public:
     void SetSource(Source source) { source_ = std::move(source); }
     void BeginFrame();
 
-private:
+  private:
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 

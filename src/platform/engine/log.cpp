@@ -51,25 +51,36 @@ void RaiseEvent(const std::string& text, LogType type) {
     std::vector<Log::Handler> handlers;
     {
         std::lock_guard lock(State().handlerMutex);
-        for (auto& [id, handler] : State().handlers) handlers.push_back(handler);
+        for (auto& [id, handler] : State().handlers)
+            handlers.push_back(handler);
     }
-    for (auto& handler : handlers) handler(text, std::string(), type);
+    for (auto& handler : handlers)
+        handler(text, std::string(), type);
 }
 
 }  // namespace
 
 std::string FormatLogLine(LogType type, std::string_view line) {
     switch (type) {
-        case LogType::Warning: return "warning: " + std::string(line);
-        case LogType::Error: return "error: " + std::string(line);
-        case LogType::Info: break;
+        case LogType::Warning:
+            return "warning: " + std::string(line);
+        case LogType::Error:
+            return "error: " + std::string(line);
+        case LogType::Info:
+            break;
     }
     return std::string(line);
 }
 
-void Log::Info(std::string_view line) { Write(LogType::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogType::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogType::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogType::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogType::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogType::Error, line);
+}
 
 void Log::Write(LogType type, std::string_view line) {
     WriteToSink(type, line);
@@ -78,7 +89,8 @@ void Log::Write(LogType type, std::string_view line) {
         return;
     }
     std::lock_guard lock(State().handlerMutex);
-    if (!State().handlers.empty()) State().pending.push_back({std::string(line), type});
+    if (!State().handlers.empty())
+        State().pending.push_back({std::string(line), type});
 }
 
 void Log::SetSink(Sink sink) {
@@ -88,7 +100,8 @@ void Log::SetSink(Sink sink) {
 
 void Log::SetFile(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) throw std::runtime_error("cannot open the log file " + path);
+    if (!file)
+        throw std::runtime_error("cannot open the log file " + path);
     std::lock_guard lock(State().sinkMutex);
     State().file = std::shared_ptr<FILE>(file, std::fclose);
     State().sink = nullptr;
@@ -112,7 +125,8 @@ void Log::DeliverPending() {
         std::lock_guard lock(State().handlerMutex);
         pending.swap(State().pending);
     }
-    for (auto& message : pending) RaiseEvent(message.text, message.type);
+    for (auto& message : pending)
+        RaiseEvent(message.text, message.type);
 }
 
 }  // namespace velmor

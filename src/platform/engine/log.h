@@ -12,10 +12,10 @@ enum class LogType { Info, Warning, Error };
 // event reaches its handlers on the main thread (lines written on a worker are
 // delivered at the start of the next frame).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogType, std::string_view)>;
-    using Handler = std::function<void(const std::string& text, const std::string& stackTrace,
-                                       LogType type)>;
+    using Handler =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
     static void Info(std::string_view line);
     static void Warning(std::string_view line);

@@ -9,7 +9,9 @@ namespace {
 std::atomic<std::thread::id> mainThreadId{};
 }
 
-void MarkMainThread() { mainThreadId = std::this_thread::get_id(); }
+void MarkMainThread() {
+    mainThreadId = std::this_thread::get_id();
+}
 
 bool IsMainThread() {
     std::thread::id none{};

@@ -15,7 +15,8 @@ void MainThreadQueue::Enqueue(Callback callback) {
 }
 
 void MainThreadQueue::Drain() {
-    if (count_ == 0) return;
+    if (count_ == 0)
+        return;
     std::vector<Callback> batch;
     {
         std::lock_guard lock(mutex_);
@@ -55,6 +56,8 @@ void MainThreadQueue::DrainUntilEmpty() {
     }
 }
 
-size_t MainThreadQueue::size() const { return count_; }
+size_t MainThreadQueue::size() const {
+    return count_;
+}
 
 }  // namespace velmor

@@ -10,7 +10,7 @@ namespace velmor {
 // Argument-less callbacks queued by worker threads and run on the main thread.
 // The lock guards the list only; callbacks run with it released.
 class MainThreadQueue {
-public:
+  public:
     using Callback = std::function<void()>;
 
     void Enqueue(Callback callback);
@@ -23,7 +23,7 @@ public:
     void DrainUntilEmpty();
     size_t size() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Callback> queued_;
     // The length of queued_, readable without the lock: an empty queue is

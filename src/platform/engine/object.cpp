@@ -14,7 +14,9 @@ std::atomic<int> nextInstanceId{1};
 
 Object::Object() : instanceId_(nextInstanceId++) {}
 
-std::string Object::typeName() const { return ShortTypeName(typeid(*this)); }
+std::string Object::typeName() const {
+    return ShortTypeName(typeid(*this));
+}
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;

@@ -9,7 +9,7 @@ namespace velmor {
 // Scene objects and components are owned by the scene; everyone else holds
 // a Ref<T>, which reads as null once the object is destroyed.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object();
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -20,10 +20,10 @@ public:
     // Name of the concrete class, for log lines and script errors.
     std::string typeName() const;
 
-protected:
+  protected:
     void markDestroyed() { destroyed_ = true; }
 
-private:
+  private:
     int instanceId_;
     bool destroyed_ = false;
 };
@@ -34,7 +34,7 @@ std::string ShortTypeName(const std::type_info& type);
 // Weak handle on an engine object: null once the object is gone or destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& object) : object_(object) {}
@@ -43,7 +43,8 @@ public:
 
     std::shared_ptr<T> lock() const {
         auto strong = object_.lock();
-        if (strong && strong->destroyed()) return nullptr;
+        if (strong && strong->destroyed())
+            return nullptr;
         return strong;
     }
     T* get() const { return lock().get(); }
@@ -56,7 +57,7 @@ public:
         return !object_.owner_before(other.object_) && !other.object_.owner_before(object_);
     }
 
-private:
+  private:
     std::weak_ptr<T> object_;
 };
 

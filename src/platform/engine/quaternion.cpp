@@ -47,7 +47,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         wa = std::sin((1 - t) * theta) / sinTheta;
         wb = std::sin(t * theta) / sinTheta;
     }
-    Quaternion r{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    Quaternion r{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
+                 a.w * wa + b.w * wb};
     float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
     return {r.x / len, r.y / len, r.z / len, r.w / len};
 }

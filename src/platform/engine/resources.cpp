@@ -19,7 +19,8 @@ struct Cache {
 Cache& TheCache() {
     static Cache cache;
     uint64_t generation = Engine::Current().generation();
-    if (cache.generation != generation) cache = Cache{generation, {}};
+    if (cache.generation != generation)
+        cache = Cache{generation, {}};
     return cache;
 }
 
@@ -35,25 +36,31 @@ std::string Resources::Locate(const std::string& resourcePath,
     std::filesystem::path root = Application::resourcesPath();
     for (const char* ext : extensions) {
         auto candidate = root / (resourcePath + ext);
-        if (std::filesystem::is_regular_file(candidate)) return candidate.string();
+        if (std::filesystem::is_regular_file(candidate))
+            return candidate.string();
     }
     return {};
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath) {
     auto& cache = TheCache();
-    if (auto it = cache.textures.find(resourcePath); it != cache.textures.end()) return it->second;
+    if (auto it = cache.textures.find(resourcePath); it != cache.textures.end())
+        return it->second;
     std::string file = Locate(resourcePath, {".png", ".jpg", ".jpeg"});
-    if (file.empty()) return nullptr;
+    if (file.empty())
+        return nullptr;
     auto texture = Texture::Decode(ReadAll(file), resourcePath);
     cache.textures[resourcePath] = texture;
     return texture;
 }
 
 void Resources::UnloadUnusedAssets() {
-    std::erase_if(TheCache().textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(TheCache().textures,
+                  [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-size_t Resources::cachedCount() { return TheCache().textures.size(); }
+size_t Resources::cachedCount() {
+    return TheCache().textures.size();
+}
 
 }  // namespace velmor

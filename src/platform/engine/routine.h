@@ -10,10 +10,10 @@ namespace velmor {
 // A routine owned by a component: a C++20 coroutine that waits for frames or
 // game time. It is resumed by the engine's routine phase and ends with its owner.
 class Routine {
-public:
+  public:
     struct promise_type {
-        int64_t resumeFrame = 0;   // earliest frame count at which to resume
-        double resumeTime = 0;     // earliest game time at which to resume
+        int64_t resumeFrame = 0;  // earliest frame count at which to resume
+        double resumeTime = 0;    // earliest game time at which to resume
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -38,7 +38,7 @@ public:
     // Runs until the next wait; rethrows what the routine threw.
     void Resume();
 
-private:
+  private:
     Handle handle_;
 };
 

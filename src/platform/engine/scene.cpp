@@ -2,7 +2,9 @@
 
 namespace velmor {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 std::shared_ptr<SceneObject> Scene::CreateObject(const std::string& name) {
     auto object = std::make_shared<SceneObject>(name);
@@ -12,12 +14,14 @@ std::shared_ptr<SceneObject> Scene::CreateObject(const std::string& name) {
 
 std::shared_ptr<SceneObject> Scene::Find(const std::string& name) const {
     for (const auto& object : objects_)
-        if (!object->destroyed() && object->name() == name) return object;
+        if (!object->destroyed() && object->name() == name)
+            return object;
     return nullptr;
 }
 
 void Scene::MarkForDestroy(Object& target) {
-    if (target.destroyed()) return;
+    if (target.destroyed())
+        return;
     marked_.push_back(target.shared_from_this());
 }
 
@@ -31,7 +35,8 @@ void Scene::DestroyMarked() {
             else if (auto component = std::dynamic_pointer_cast<Component>(target)) {
                 SceneObject* owner = component->owner_;
                 component->RunDestroy();
-                if (owner) owner->RemoveDestroyedComponents();
+                if (owner)
+                    owner->RemoveDestroyedComponents();
             }
         }
     }
@@ -40,7 +45,8 @@ void Scene::DestroyMarked() {
 
 void Scene::Reload() {
     for (const auto& object : objects_)
-        if (!object->surviveSceneLoad() && !object->transform().parent()) MarkForDestroy(*object);
+        if (!object->surviveSceneLoad() && !object->transform().parent())
+            MarkForDestroy(*object);
     DestroyMarked();
 }
 
@@ -48,7 +54,8 @@ void Scene::DestroyAll() {
     // Copy: OnDestroy may create or destroy objects.
     for (int pass = 0; pass < 4 && !objects_.empty(); ++pass) {
         auto objects = objects_;
-        for (auto& object : objects) object->DestroyNow();
+        for (auto& object : objects)
+            object->DestroyNow();
         DestroyMarked();
     }
     marked_.clear();

@@ -11,7 +11,7 @@ namespace velmor {
 // Owns the scene objects in creation order and destroys marked objects at the
 // end of the frame.
 class Scene {
-public:
+  public:
     Scene() = default;
     ~Scene();
     Scene(const Scene&) = delete;
@@ -27,7 +27,8 @@ public:
     std::vector<std::shared_ptr<T>> FindComponents() const {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& object : objects_) {
-            if (!object->activeInHierarchy()) continue;
+            if (!object->activeInHierarchy())
+                continue;
             for (const auto& c : object->components())
                 if (auto typed = std::dynamic_pointer_cast<T>(c); typed && !c->destroyed())
                     found.push_back(typed);
@@ -48,17 +49,20 @@ public:
     void ForEachActiveComponent(F&& f) {
         snapshot_.clear();
         for (const auto& object : objects_) {
-            if (!object->activeInHierarchy()) continue;
-            for (const auto& c : object->components()) snapshot_.push_back(c);
+            if (!object->activeInHierarchy())
+                continue;
+            for (const auto& c : object->components())
+                snapshot_.push_back(c);
         }
         for (size_t i = 0; i < snapshot_.size(); ++i) {
             auto& c = snapshot_[i];
-            if (c->isActiveAndEnabled()) f(*c);
+            if (c->isActiveAndEnabled())
+                f(*c);
         }
         snapshot_.clear();
     }
 
-private:
+  private:
     void RemoveDestroyed();
 
     std::vector<std::shared_ptr<SceneObject>> objects_;

@@ -8,14 +8,19 @@ std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name) {
     return Engine::Current().scene().CreateObject(name);
 }
 
-void SceneObject::Destroy(Object& target) { Engine::Current().scene().MarkForDestroy(target); }
+void SceneObject::Destroy(Object& target) {
+    Engine::Current().scene().MarkForDestroy(target);
+}
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() { transform_.DetachChildren(); }
+SceneObject::~SceneObject() {
+    transform_.DetachChildren();
+}
 
 bool SceneObject::activeInHierarchy() const {
-    if (destroyed() || !activeSelf_) return false;
+    if (destroyed() || !activeSelf_)
+        return false;
     Transform* parent = transform_.parent();
     return !parent || parent->sceneObject().activeInHierarchy();
 }
@@ -23,44 +28,55 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     component->owner_ = this;
     components_.push_back(component);
-    if (!activeInHierarchy()) return;
+    if (!activeInHierarchy())
+        return;
     component->RunAwake();
-    if (component->enabled() && !component->destroyed()) component->RunEnable();
+    if (component->enabled() && !component->destroyed())
+        component->RunEnable();
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active || destroyed()) return;
+    if (activeSelf_ == active || destroyed())
+        return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     bool isActive = activeInHierarchy();
-    if (!wasActive && isActive) Activate();
-    if (wasActive && !isActive) Deactivate();
+    if (!wasActive && isActive)
+        Activate();
+    if (wasActive && !isActive)
+        Deactivate();
 }
 
 void SceneObject::Activate() {
     // Index walk: a moment may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
         auto component = components_[i];
-        if (component->destroyed()) continue;
+        if (component->destroyed())
+            continue;
         component->RunAwake();
-        if (component->enabled() && activeInHierarchy()) component->RunEnable();
+        if (component->enabled() && activeInHierarchy())
+            component->RunEnable();
     }
     for (Transform* child : std::vector<Transform*>(transform_.children())) {
         SceneObject& object = child->sceneObject();
-        if (object.activeSelf_ && !object.destroyed()) object.Activate();
+        if (object.activeSelf_ && !object.destroyed())
+            object.Activate();
     }
 }
 
 void SceneObject::Deactivate() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDisable();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->RunDisable();
     for (Transform* child : std::vector<Transform*>(transform_.children())) {
         SceneObject& object = child->sceneObject();
-        if (object.activeSelf_) object.Deactivate();
+        if (object.activeSelf_)
+            object.Deactivate();
     }
 }
 
 void SceneObject::DestroyNow() {
-    if (destroyed()) return;
+    if (destroyed())
+        return;
     for (Transform* child : std::vector<Transform*>(transform_.children()))
         child->sceneObject().DestroyNow();
     for (size_t i = 0; i < components_.size(); ++i) {

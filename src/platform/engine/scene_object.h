@@ -13,7 +13,7 @@ namespace velmor {
 // A named object in the scene that carries components. Created active; owned
 // by the scene until it is destroyed (at the end of the frame of Destroy).
 class SceneObject : public Object {
-public:
+  public:
     // Creates an object in the current engine's scene.
     static std::shared_ptr<SceneObject> Create(const std::string& name = "New Object");
     // Marks an object or a component for destruction at the end of this frame.
@@ -39,7 +39,9 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    void SetParent(SceneObject* parent) { transform_.SetParent(parent ? &parent->transform_ : nullptr); }
+    void SetParent(SceneObject* parent) {
+        transform_.SetParent(parent ? &parent->transform_ : nullptr);
+    }
 
     template <class T, class... Args>
     std::shared_ptr<T> AddComponent(Args&&... args) {
@@ -53,7 +55,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetComponent() const {
         for (const auto& c : components_)
-            if (auto typed = std::dynamic_pointer_cast<T>(c); typed && !c->destroyed()) return typed;
+            if (auto typed = std::dynamic_pointer_cast<T>(c); typed && !c->destroyed())
+                return typed;
         return nullptr;
     }
     template <class T>
@@ -63,7 +66,7 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     void Activate();
     void Deactivate();

@@ -15,29 +15,33 @@ namespace velmor {
 // destroyed component (which behaves as absent) rather than making a new one.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     static T* Instance() {
         ResetForNewEngine();
-        if (!Statics().instantiated) CreateInstance();
+        if (!Statics().instantiated)
+            CreateInstance();
         return Statics().instance.get();
     }
 
     static void CreateInstance() {
         ResetForNewEngine();
         auto& s = Statics();
-        if (s.destroyed) return;
+        if (s.destroyed)
+            return;
         auto found = Engine::Current().scene().template FindComponents<T>();
         if (!found.empty()) {
             if (found.size() > 1) {
-                Log::Warning("There is more than one instance of Singleton of type \"" + TypeName() +
-                             "\". Keeping the first one. Destroying the others.");
-                for (size_t i = 1; i < found.size(); ++i) SceneObject::Destroy(found[i]->sceneObject());
+                Log::Warning("There is more than one instance of Singleton of type \"" +
+                             TypeName() + "\". Keeping the first one. Destroying the others.");
+                for (size_t i = 1; i < found.size(); ++i)
+                    SceneObject::Destroy(found[i]->sceneObject());
             }
             s.instance = found.front();
             s.instance->sceneObject().SetActive(true);
         } else {
             auto object = SceneObject::Create(TypeName());
-            if (!s.instance) s.instance = object->template GetOrAddComponent<T>();
+            if (!s.instance)
+                s.instance = object->template GetOrAddComponent<T>();
         }
         s.instantiated = true;
         s.destroyed = false;
@@ -59,18 +63,21 @@ public:
     // and survives scene loads.
     bool Persistent = false;
 
-protected:
+  protected:
     void Awake() override {
         ResetForNewEngine();
         auto& s = Statics();
         if (!s.instance) {
-            if (!Persistent) return;
+            if (!Persistent)
+                return;
             CreateInstance();
             sceneObject().MarkSurviveSceneLoad();
             return;
         }
-        if (Persistent) sceneObject().MarkSurviveSceneLoad();
-        if (s.instance.get() != this) SceneObject::Destroy(sceneObject());
+        if (Persistent)
+            sceneObject().MarkSurviveSceneLoad();
+        if (s.instance.get() != this)
+            SceneObject::Destroy(sceneObject());
     }
 
     void OnDestroy() override {
@@ -78,7 +85,7 @@ protected:
         Statics().instantiated = false;
     }
 
-private:
+  private:
     struct State {
         std::shared_ptr<T> instance;
         bool instantiated = false;
@@ -93,7 +100,8 @@ private:
     static void ResetForNewEngine() {
         auto& s = Statics();
         uint64_t generation = Engine::Current().generation();
-        if (s.generation != generation) s = State{nullptr, false, false, generation};
+        if (s.generation != generation)
+            s = State{nullptr, false, false, generation};
     }
     static std::string TypeName() { return ShortTypeName(typeid(T)); }
 };

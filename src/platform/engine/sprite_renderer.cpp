@@ -4,7 +4,8 @@
 
 namespace velmor {
 
-Sprite Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+Sprite Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                      float pixelsPerUnit) {
     return Sprite{std::move(texture), rect, pivot, pixelsPerUnit};
 }
 

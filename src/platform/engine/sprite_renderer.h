@@ -24,7 +24,7 @@ struct Sprite {
 
 // Shows a sprite at its object's transform.
 class SpriteRenderer : public Component {
-public:
+  public:
     Sprite sprite;
     int sortingOrder = 0;
 

@@ -12,12 +12,14 @@ namespace velmor {
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : width_(width), height_(height), rgba_(std::move(rgba)), name_(std::move(name)) {}
 
-std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, const std::string& name) {
+std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded,
+                                         const std::string& name) {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width,
-                                            &height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
+                                            &width, &height, &channels, 4);
     if (!pixels)
-        throw std::runtime_error("cannot decode the picture " + name + ": " + stbi_failure_reason());
+        throw std::runtime_error("cannot decode the picture " + name + ": " +
+                                 stbi_failure_reason());
     std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * height * 4);
     stbi_image_free(pixels);
     return std::make_shared<Texture>(width, height, std::move(rgba), name);

@@ -11,18 +11,19 @@ namespace velmor {
 
 // Decoded RGBA pixels.
 class Texture : public Object {
-public:
+  public:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
 
     // Decodes PNG or JPEG bytes; throws with the name and the decoder's reason.
-    static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& encoded, const std::string& name);
+    static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& encoded,
+                                           const std::string& name);
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     const std::vector<uint8_t>& pixels() const { return rgba_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<uint8_t> rgba_;

@@ -6,7 +6,7 @@ namespace velmor {
 
 // Static reads of the current engine's clock.
 class Time {
-public:
+  public:
     static double time();
     static double deltaTime();
     static double unscaledDeltaTime();

@@ -6,19 +6,25 @@
 namespace velmor {
 
 namespace {
-Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+Quaternion Inverse(Quaternion q) {
+    return {-q.x, -q.y, -q.z, q.w};
+}
 }  // namespace
 
 void Transform::SetParent(Transform* parent) {
     for (Transform* p = parent; p; p = p->parent_)
-        if (p == this) throw std::invalid_argument("a transform cannot be parented to itself");
-    if (parent_) std::erase(parent_->children_, this);
+        if (p == this)
+            throw std::invalid_argument("a transform cannot be parented to itself");
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
 }
 
 void Transform::DetachChildren() {
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_)
+        child->parent_ = nullptr;
     children_.clear();
     SetParent(nullptr);
 }

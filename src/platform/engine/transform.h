@@ -11,7 +11,7 @@ class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     SceneObject& sceneObject() const { return owner_; }
@@ -33,7 +33,7 @@ public:
     Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
     Vector3 TransformPoint(Vector3 local) const;
 
-private:
+  private:
     friend class SceneObject;
     void DetachChildren();
 

@@ -13,17 +13,18 @@ namespace {
 std::vector<std::string> events;
 
 class Recorder : public Component {
-public:
+  public:
     std::string tag = "a";
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Awake() override { events.push_back(tag + ":Awake"); }
     void OnEnable() override { events.push_back(tag + ":OnEnable"); }
     void Start() override { events.push_back(tag + ":Start"); }
     void Update() override {
         events.push_back(tag + ":Update");
-        if (onUpdate) std::exchange(onUpdate, nullptr)();
+        if (onUpdate)
+            std::exchange(onUpdate, nullptr)();
     }
     void FixedUpdate() override { events.push_back(tag + ":FixedUpdate"); }
     void LateUpdate() override { events.push_back(tag + ":LateUpdate"); }
@@ -35,7 +36,7 @@ protected:
 };
 
 class ComponentMoments : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { events.clear(); }
     Engine engine;
 };
@@ -65,7 +66,8 @@ TEST_F(ComponentMoments, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     engine.RunFrame();
     // Awake and OnEnable ran inside AddComponent with the default tag; the new
     // component does not get Update in the frame it was created in.
-    EXPECT_EQ(events, (Events{"a:FixedUpdate", "a:Update", "a:Awake", "a:OnEnable", "a:LateUpdate"}));
+    EXPECT_EQ(events,
+              (Events{"a:FixedUpdate", "a:Update", "a:Awake", "a:OnEnable", "a:LateUpdate"}));
     events.clear();
     engine.RunFrame();
     EXPECT_EQ(events, (Events{"a:FixedUpdate", "a:FixedUpdate", "b:Start", "a:Update", "b:Update",
@@ -98,8 +100,8 @@ TEST_F(ComponentMoments, DestroyHappensAtTheEndOfTheFrameAndHandlesReportNull) {
     recorder->onUpdate = [&] { SceneObject::Destroy(*object); };
     events.clear();
     engine.RunFrame();
-    EXPECT_EQ(events, (Events{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable",
-                              "a:OnDestroy"}));
+    EXPECT_EQ(events,
+              (Events{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
     EXPECT_TRUE(objectRef.IsNull());
     EXPECT_TRUE(recorderRef.IsNull());
     EXPECT_EQ(engine.scene().Find("o"), nullptr);
@@ -115,9 +117,11 @@ TEST_F(ComponentMoments, PauseAndResumeReachActiveComponents) {
 
 TEST_F(ComponentMoments, AMomentThatThrowsIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> errors;
-    int handler = Log::AddMessageHandler([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Error) errors.push_back(text);
-    });
+    int handler =
+        Log::AddMessageHandler([&](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Error)
+                errors.push_back(text);
+        });
     Log::SetSink([](LogType, std::string_view) {});
     auto object = SceneObject::Create("o");
     auto thrower = object->AddComponent<Recorder>();

@@ -25,7 +25,8 @@ TEST(Routine, WaitsOneFrameThenGameSecondsOnTheVirtualClock) {
     std::vector<int64_t> frames;
     engine.RunFrame();  // frame 1, time 0
     waiter->StartRoutine(WaitThenRecord(frames, 0.5));
-    for (int i = 0; i < 10; ++i) engine.RunFrame();
+    for (int i = 0; i < 10; ++i)
+        engine.RunFrame();
     // Started in frame 1, resumed in frame 2 (time 0.1), then 0.5 s later: frame 7 (time 0.6).
     EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 7}));
 }

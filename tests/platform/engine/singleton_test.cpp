@@ -17,9 +17,11 @@ struct CapturedLog {
     int handler;
     CapturedLog() {
         Log::SetSink([](LogType, std::string_view) {});
-        handler = Log::AddMessageHandler([this](const std::string& text, const std::string&, LogType t) {
-            if (t == LogType::Warning) warnings.push_back(text);
-        });
+        handler =
+            Log::AddMessageHandler([this](const std::string& text, const std::string&, LogType t) {
+                if (t == LogType::Warning)
+                    warnings.push_back(text);
+            });
     }
     ~CapturedLog() {
         Log::RemoveMessageHandler(handler);

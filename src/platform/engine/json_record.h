@@ -1,0 +1,140 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace velmor {
+
+// The JSON serializer for plain records: a record lists its public fields as
+//   static constexpr auto kFields = std::make_tuple(JsonField("name", &Record::name), ...);
+// Reading starts from a default record and overwrites only the keys present
+// (unknown keys are skipped); writing emits every field in list order, compact.
+// Enumerations travel as integers; nested records and lists of them work too.
+
+template <class Record, class Value>
+struct JsonFieldRef {
+    const char* name;
+    Value Record::*member;
+};
+
+template <class Record, class Value>
+constexpr JsonFieldRef<Record, Value> JsonField(const char* name, Value Record::*member) {
+    return {name, member};
+}
+
+// A record that does not parse; the text names the file or address and the reason.
+class JsonRecordError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T, class = void>
+struct IsJsonRecord : std::false_type {};
+template <class T>
+struct IsJsonRecord<T, std::void_t<decltype(T::kFields)>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class Record>
+nlohmann::ordered_json RecordToJson(const Record& record);
+template <class Record>
+void RecordFromJson(const nlohmann::ordered_json& json, Record& record, const std::string& where);
+
+template <class Value>
+nlohmann::ordered_json ValueToJson(const Value& value) {
+    if constexpr (IsJsonRecord<Value>::value) {
+        return RecordToJson(value);
+    } else if constexpr (IsVector<Value>::value) {
+        auto array = nlohmann::ordered_json::array();
+        for (const auto& item : value)
+            array.push_back(ValueToJson(item));
+        return array;
+    } else if constexpr (std::is_enum_v<Value>) {
+        return static_cast<std::underlying_type_t<Value>>(value);
+    } else {
+        return value;
+    }
+}
+
+template <class Value>
+void ValueFromJson(const nlohmann::ordered_json& json, Value& value, const std::string& where) {
+    if constexpr (IsJsonRecord<Value>::value) {
+        RecordFromJson(json, value, where);
+    } else if constexpr (IsVector<Value>::value) {
+        if (json.is_null()) {
+            value.clear();
+            return;
+        }
+        if (!json.is_array())
+            throw JsonRecordError(where + ": expected a list");
+        value.clear();
+        for (const auto& item : json) {
+            typename Value::value_type element{};
+            ValueFromJson(item, element, where);
+            value.push_back(std::move(element));
+        }
+    } else if constexpr (std::is_enum_v<Value>) {
+        value = static_cast<Value>(json.get<std::underlying_type_t<Value>>());
+    } else {
+        value = json.get<Value>();
+    }
+}
+
+template <class Record>
+nlohmann::ordered_json RecordToJson(const Record& record) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    std::apply(
+        [&](const auto&... field) {
+            ((json[field.name] = ValueToJson(record.*(field.member))), ...);
+        },
+        Record::kFields);
+    return json;
+}
+
+template <class Record>
+void RecordFromJson(const nlohmann::ordered_json& json, Record& record, const std::string& where) {
+    if (!json.is_object())
+        throw JsonRecordError(where + ": expected a JSON object");
+    auto readField = [&](const auto& field) {
+        auto it = json.find(field.name);
+        if (it == json.end())
+            return;
+        try {
+            ValueFromJson(*it, record.*(field.member), where);
+        } catch (const nlohmann::json::exception& e) {
+            throw JsonRecordError(where + ": field \"" + field.name + "\" has the wrong type (" +
+                                  e.what() + ")");
+        }
+    };
+    std::apply([&](const auto&... field) { (readField(field), ...); }, Record::kFields);
+}
+
+// Parses text as a record; `where` names the file or address for the error.
+template <class Record>
+Record ParseRecord(const std::string& text, const std::string& where) {
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw JsonRecordError(where + " is not valid JSON: " + e.what());
+    }
+    Record record{};
+    RecordFromJson(json, record, where);
+    return record;
+}
+
+template <class Record>
+std::string WriteRecord(const Record& record) {
+    return RecordToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace velmor

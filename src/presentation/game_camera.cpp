@@ -1,0 +1,61 @@
+#include "presentation/game_camera.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+#include "platform/sound/sound_manager.h"
+
+namespace velmor {
+
+namespace {
+// The shortest decimal text that reads back as the same float.
+std::string FloatText(float value) {
+    std::string text;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::ostringstream candidate;
+        candidate.precision(digits);
+        candidate << value;
+        text = candidate.str();
+        if (std::stof(text) == value)
+            break;
+    }
+    return text;
+}
+}  // namespace
+
+void GameCamera::Start() {
+    float screenHeight = static_cast<float>(Screen::Height());
+    Log::Info("screenHeight = " + FloatText(screenHeight));
+    auto camera = sceneObject().GetComponent<Camera>();
+    if (camera) {
+        float size = camera->orthographicSize;
+        float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+        float cameraWidth = (size + size) * aspect;
+        Log::Info("cameraWidth = " + FloatText(cameraWidth));
+        if (cameraWidth < devWidth) {
+            float newSize = devWidth / (aspect + aspect);
+            Log::Info("new orthographicSize = " + FloatText(newSize));
+            camera->orthographicSize = newSize;
+        }
+    }
+    SetBasicValues();
+    SoundManager::Initialise();
+}
+
+void GameCamera::SetBasicValues() {
+    Camera* main = Camera::main();
+    if (!main)
+        return;
+    Vector3 p = main->transform().position();
+    Vector3 corner = main->ViewportToWorldPoint({1, 1, std::fabs(p.z)});
+    float left = p.x - (corner.x - p.x);
+    float bottom = p.y - (corner.y - p.y);
+    width = corner.x - left;
+    height = corner.y - bottom;
+    screenSize = {width, height};
+}
+
+}  // namespace velmor
