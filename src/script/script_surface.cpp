@@ -1,5 +1,6 @@
 #include "script/script_surface.h"
 
+#include "presentation/game_random_lua.h"
 #include "script/registrations_lua.h"
 
 namespace velmor {
@@ -22,6 +23,8 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterLuaScript(env);
     RegisterGameWindow(env);
     RegisterGameLoader(env);
+
+    RegisterGameRandom(env);
 }
 
 }  // namespace velmor

@@ -84,6 +84,7 @@ TEST_F(ScriptSurfaceTest, ScriptHostClassesFromScripts) {
             enumByName = SDKSystem("QUICK") == SDKSystem.QUICK, enumByNumber = SDKSystem(13) == SDKSystem.YG,
             sameEnv = LuaInstance.luaEnv ~= nil,
             loader = GameLoader() ~= nil,
+            random = GameRandom ~= nil,
         }
         ReadLuaHelper.hxConfigs = {}
         seen.main = ReadLuaHelper.GetStrFromFile("Configs.Cards")
@@ -94,7 +95,7 @@ TEST_F(ScriptSurfaceTest, ScriptHostClassesFromScripts) {
     EXPECT_EQ(Eval<std::string>("seen.streaming"), "/opt/game/base.apk!/assets/");
     EXPECT_EQ(Eval<std::string>("seen.main"), "main cards");
     EXPECT_TRUE(ReadLuaHelper::hxConfigs.empty());
-    EXPECT_TRUE(Eval<bool>("seen.sameEnv and seen.loader"));
+    EXPECT_TRUE(Eval<bool>("seen.sameEnv and seen.loader and seen.random"));
 
     Run("LuaInstance.luaEnv = nil");
     EXPECT_EQ(LuaInstance::luaEnv, nullptr);
