@@ -18,7 +18,8 @@ LuaInstance::BootControllerFactory& BootFactory() {
     return factory;
 }
 
-// The engine whose game time lastGCTime counts; a new engine starts from 0.
+// The engine whose game time lastGCTime counts; the first instance of a new
+// engine starts it from 0.
 uint64_t gcEngineGeneration = 0;
 
 // The one loader of every state: modules come through ReadLuaHelper and run in
@@ -57,6 +58,11 @@ LuaEnv& LuaInstance::Env() const {
 }
 
 void LuaInstance::Awake() {
+    uint64_t generation = Engine::Current().generation();
+    if (gcEngineGeneration != generation) {
+        gcEngineGeneration = generation;
+        lastGCTime = 0;
+    }
     BuildEnvironment();
     StoreVariables();
     AddModuleLoader(Env());
@@ -124,11 +130,6 @@ void LuaInstance::Update() {
 }
 
 void LuaInstance::MaintenanceTick() {
-    uint64_t generation = Engine::Current().generation();
-    if (gcEngineGeneration != generation) {
-        gcEngineGeneration = generation;
-        lastGCTime = 0;
-    }
     double now = Time::time();
     if (now - lastGCTime > GCInterval && luaEnv) {
         luaEnv->Tick();
