@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
 #include "support/loopback_server.h"
 #include "support/poll.h"
