@@ -6,6 +6,7 @@
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
 #include "app/pack_command.h"
+#include "app/serve_command.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     velmor::AddDecipherCommand(app, context);
     velmor::AddKeygenRsaCommand(app, context);
     velmor::AddPackCommand(app, context);
+    velmor::AddServeCommand(app, context);
 
     return velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
 }
