@@ -12,6 +12,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/lua/lua_env.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/terminal_view.h"
 #include "presentation/game_camera.h"
@@ -62,7 +63,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     ConfigureEngine();
     OpenSettings();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
-    PatchScene::luaStateInitialiser = RegisterScriptSurface;
+    LuaEnv::SetStateInitializer(RegisterScriptSurface);
     LuaInstance::SetBootControllerFactory(
         [](SceneObject& object) { object.AddComponent<PatchScene>(); });
     if (options_.view) {

@@ -57,8 +57,6 @@ void PatchScene::Log(const std::string&, const std::string&, const std::string&)
 void PatchScene::Awake() {
     persisUrl = Application::persistentDataPath();
     luaEnv = LuaEnv::Create();
-    if (luaStateInitialiser)
-        luaStateInitialiser(*luaEnv);
 }
 
 void PatchScene::Start() {

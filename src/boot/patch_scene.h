@@ -78,9 +78,6 @@ class PatchScene : public Component {
     static inline std::string persisUrl;
     // The application identifier of the ZuZavi edition (configuration; empty: none).
     static inline std::string zuzaviIdentifier;
-    // Prepares each Lua state a controller creates before any script runs in it (the
-    // app registers the script surface here).
-    static inline std::function<void(LuaEnv&)> luaStateInitialiser;
     // Extraction progress shared with the worker threads.
     static inline std::atomic<bool> showExtractProgress{false};
     static inline std::atomic<float> totalExtractNum{0};
