@@ -75,20 +75,6 @@ const std::string* Find(const RunSettings& settings, const std::string& key) {
     return it == settings.end() ? nullptr : &it->second;
 }
 
-fs::path ExecutableFolder() {
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : exe.parent_path();
-}
-
-fs::path DefaultDataFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return fs::path(state) / "velmor";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "state" / "velmor";
-    return fs::current_path() / "velmor-data";
-}
-
 void ParseScreen(const std::string& text, ShellOptions& options) {
     size_t x = text.find('x');
     try {
@@ -184,9 +170,9 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
     if (!package || package->empty())
         throw ShellConfigurationError("no package folder: give --package DIR");
     options.package = *package;
-    options.data = get("data") ? fs::path(*get("data")) : DefaultDataFolder();
+    options.data = get("data") ? fs::path(*get("data")) : UserStateFolder();
     options.resources =
-        get("resources") ? fs::path(*get("resources")) : ExecutableFolder() / "resources";
+        get("resources") ? fs::path(*get("resources")) : ProgramFolder() / "resources";
     if (auto passFile = get("pass-file"))
         options.passFile = *passFile;
     if (auto log = get("log"))

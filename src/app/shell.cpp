@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <system_error>
 
 #include "boot/patch_scene.h"
@@ -40,6 +41,20 @@ void RequireFolder(const fs::path& folder, const char* what) {
 }
 
 }  // namespace
+
+fs::path ProgramFolder() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : exe.parent_path();
+}
+
+fs::path UserStateFolder() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return fs::path(state) / "velmor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "state" / "velmor";
+    return fs::current_path() / "velmor-data";
+}
 
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     RequireFolder(options_.package, "package folder");

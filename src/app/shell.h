@@ -32,6 +32,11 @@ struct ShellOptions {
     int64_t frames = -1;      // stop after this many frames; -1: until quit
 };
 
+// The folder of the running program (its resources are installed beside it).
+std::filesystem::path ProgramFolder();
+// The user's state folder for velmor: $XDG_STATE_HOME/velmor or ~/.local/state/velmor.
+std::filesystem::path UserStateFolder();
+
 // A configuration that cannot be used; its text names what is wrong.
 class ShellConfigurationError : public std::runtime_error {
   public:
