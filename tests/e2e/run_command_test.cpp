@@ -1,45 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
 #include "app/run_command.h"
 #include "e2e/boot_fixture.h"
+#include "e2e/velmor_program.h"
 
 namespace velmor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs a shell command line in dir.
-Outcome RunInShell(const fs::path& dir, const std::string& commandLine) {
-    std::string command =
-        "cd '" + dir.string() + "' && { " + commandLine + "; } >.stdout 2>.stderr </dev/null";
-    int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / ".stdout"),
-            ReadFile(dir / ".stderr")};
-}
-
-// Runs the velmor program with the arguments (a shell word list) in dir.
-Outcome RunVelmor(const fs::path& dir, const std::string& arguments) {
-    return RunInShell(dir, "'" VELMOR_PROGRAM "' " + arguments);
-}
 
 int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
