@@ -42,22 +42,23 @@ void ChannelSdkSimulator::login() {
         return;
     }
     const bool switched = answers_.login == "switch";
-    Queue(switched ? "onSwitchAccountSuccess" : "onLoginSuccess",
-          [this, switched, user = SimulatedUser()](ChannelSdkListener& l) {
-              userId_ = user.uid;
-              if (switched)
-                  l.onSwitchAccountSuccess(user);
-              else
-                  l.onLoginSuccess(user);
-          });
+    UserInfo user = SimulatedUser();
+    Queue(
+        switched ? "onSwitchAccountSuccess" : "onLoginSuccess",
+        [switched, user](ChannelSdkListener& l) {
+            if (switched)
+                l.onSwitchAccountSuccess(user);
+            else
+                l.onLoginSuccess(user);
+        },
+        [this, uid = user.uid] { userId_ = uid; });
 }
 
 void ChannelSdkSimulator::logout() {
     Trace("logout");
-    Queue("onLogoutSuccess", [this](ChannelSdkListener& l) {
-        userId_.clear();
-        l.onLogoutSuccess();
-    });
+    Queue(
+        "onLogoutSuccess", [](ChannelSdkListener& l) { l.onLogoutSuccess(); },
+        [this] { userId_.clear(); });
 }
 
 void ChannelSdkSimulator::pay(const OrderInfo& orderInfo, const GameRoleInfo& roleInfo) {
@@ -138,7 +139,8 @@ std::string ChannelSdkSimulator::getConfigValue(const std::string& key) {
     return it == answers_.config.end() ? std::string() : it->second;
 }
 
-void ChannelSdkSimulator::Queue(std::string result, Delivery deliver) {
+void ChannelSdkSimulator::Queue(std::string result, Delivery deliver,
+                                std::function<void()> effect) {
     Engine& engine = Engine::Current();
     if (hookGeneration_ != engine.generation()) {
         std::weak_ptr<ChannelSdkSimulator> weak = weak_from_this();
@@ -150,7 +152,7 @@ void ChannelSdkSimulator::Queue(std::string result, Delivery deliver) {
         });
         hookGeneration_ = engine.generation();
     }
-    pending_.push_back({std::move(result), std::move(deliver)});
+    pending_.push_back({std::move(result), std::move(deliver), std::move(effect)});
 }
 
 // Answers queued while delivering wait for the next frame. A listener that
@@ -161,6 +163,8 @@ void ChannelSdkSimulator::DeliverAnswers() {
     std::vector<Answer> answers;
     answers.swap(pending_);
     for (auto& answer : answers) {
+        if (answer.effect)
+            answer.effect();
         auto listener = listener_.lock();
         if (!listener) {
             Trace(answer.result + " dropped: no listener");

@@ -45,8 +45,9 @@ class ChannelSdkSimulator : public ChannelSdk,
     struct Answer {
         std::string result;
         Delivery deliver;
+        std::function<void()> effect;  // on the SDK's own state, listener or not
     };
-    void Queue(std::string result, Delivery deliver);
+    void Queue(std::string result, Delivery deliver, std::function<void()> effect = nullptr);
     void DeliverAnswers();
     const SimulatedSdkAnswers::Function* FindFunction(int type) const;
     UserInfo SimulatedUser() const;

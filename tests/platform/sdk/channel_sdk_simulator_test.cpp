@@ -200,6 +200,7 @@ TEST_F(ChannelSimulator, ADestroyedListenerGetsNothing) {
     engine.RunFrame();
     EXPECT_TRUE(listener->results.empty());
     EXPECT_TRUE(log.Has("channel sdk simulator: onLoginSuccess dropped: no listener"));
+    EXPECT_EQ(simulator->userId(), "10001") << "the account is logged in all the same";
 }
 
 TEST_F(ChannelSimulator, EachEngineGetsItsOwnSdkFromTheCurrentAnswers) {
