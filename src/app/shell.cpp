@@ -67,6 +67,11 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     if (options_.screenWidth <= 0 || options_.screenHeight <= 0)
         throw ShellConfigurationError("screen size must be positive");
     ReadSecrets();
+    try {
+        SdkConfiguration::Install(options_.sdk);
+    } catch (const std::exception& e) {
+        throw ShellConfigurationError(e.what());
+    }
     if (options_.log) {
         try {
             Log::SetFile(options_.log->string());

@@ -4,8 +4,13 @@
 #include "net/http_proxy_lua.h"
 #include "net/image_downloader_lua.h"
 #include "net/video_loader_lua.h"
+#include "platform/sdk/channel_sdk_lua.h"
 #include "presentation/game_random_lua.h"
 #include "script/registrations_lua.h"
+#include "sdk/apps_flyer_proxy_lua.h"
+#include "sdk/custom_analysis_proxy_lua.h"
+#include "sdk/quick_sdk_proxy_lua.h"
+#include "sdk/umeng_proxy_lua.h"
 
 namespace velmor {
 
@@ -32,6 +37,12 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterHttpProxy(env);
     RegisterImageDownloader(env);
     RegisterVideoLoader(env);
+
+    RegisterChannelSdk(env);
+    RegisterQuickSdkProxy(env);
+    RegisterUmengProxy(env);
+    RegisterAppsFlyerProxy(env);
+    RegisterCustomAnalysisProxy(env);
 
     RegisterGameRandom(env);
 }
