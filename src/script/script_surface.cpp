@@ -1,5 +1,6 @@
 #include "script/script_surface.h"
 
+#include "boot/patch_scene_lua.h"
 #include "net/game_client_lua.h"
 #include "net/http_proxy_lua.h"
 #include "net/image_downloader_lua.h"
@@ -32,6 +33,8 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterLuaScript(env);
     RegisterGameWindow(env);
     RegisterGameLoader(env);
+    RegisterPatchScene(env);
+    RegisterGameHotfixConfig(env);
 
     RegisterGameClient(env);
     RegisterHttpProxy(env);

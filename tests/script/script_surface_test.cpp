@@ -111,10 +111,11 @@ TEST_F(ScriptSurfaceTest, EveryServiceClassIsReachableUnderItsName) {
             ImageDownloader.LoadTask() ~= nil, ImageDownloader.OverTask() ~= nil,
             VideoLoader ~= nil, GameRandom ~= nil, QuickSdkProxy ~= nil,
             UmengProxy.Instance ~= nil, AppsFlyerProxy.Instance ~= nil,
-            CustomAnalysisProxy.Instance ~= nil,
+            CustomAnalysisProxy.Instance ~= nil, PatchScene.FormatPath("a\\b//c") == "a/b/c",
+            PatchScene.main == nil, GameHotfixConfig().LuaHotfix == "",
         }
     )");
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= 14; ++i)
         EXPECT_TRUE(Eval<bool>("reached[" + std::to_string(i) + "]")) << i;
 }
 
