@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace velmor {
+
+struct PublisherOptions {
+    std::filesystem::path root;  // a server folder written by `velmor pack`
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0: a free port
+    // Address of the game server, filled in for "{game}" in the records.
+    std::optional<std::string> gameAddress;
+};
+
+// The development publisher: answers PUT (and GET) of "/version" and "/hotfix"
+// with the records of the server folder, "{base}" and "{game}" filled in, and
+// GET of "/manifest/manifest" and "/res/..." with the files. One log line per
+// request. Paths that would leave the folder are refused.
+class DevPublisher {
+  public:
+    explicit DevPublisher(PublisherOptions options);
+    ~DevPublisher();
+    DevPublisher(const DevPublisher&) = delete;
+    DevPublisher& operator=(const DevPublisher&) = delete;
+
+    // Binds and starts serving on a thread of its own; throws when it cannot bind.
+    void Start();
+    void Stop();
+    // Serves on the calling thread until Stop() (from a signal handler's helper thread).
+    void Run();
+
+    int port() const { return port_; }
+    std::string baseUrl() const;
+
+  private:
+    void Bind();
+    void InstallRoutes();
+    std::string FillPlaceholders(std::string text) const;
+
+    PublisherOptions options_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+}  // namespace velmor
