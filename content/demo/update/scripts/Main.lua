@@ -1,0 +1,45 @@
+-- The demo game's main script (content 1.0.1): shows what the shell gives its
+-- scripts, talks to the game server, then quits.
+local Cards = require("Configs.Cards")
+local Net = require("Game.Net")
+
+local QUIT_AFTER_SECONDS = 6
+local frames = 0
+local finishedAt = nil
+
+Log.Info("demo: content " .. version .. " (installed " .. originalVersion .. ") on platform " .. platformId
+    .. ", release " .. tostring(isRelease))
+Log.Info("demo: server list at " .. serverListUrl .. ", server group " .. serverGroup
+    .. ", alternate content " .. tostring(isHexie))
+Log.Info("demo: boot hot-fix says: " .. tostring(DEMO_BOOT_HOTFIX))
+
+if luaHotfix ~= "" then
+    local chunk = assert(load(luaHotfix, "luahotfix", "t"))
+    chunk()(Cards)
+end
+Log.Info("demo: " .. Cards.Describe())
+
+-- The first assets are ready: the patch screen may go.
+SettingsStore.SetInt("showLoad", 2)
+
+function start()
+    Net.Start(serverListUrl)
+end
+
+function update()
+    frames = frames + 1
+    if not finishedAt and (Net.state == "done" or Net.state == "failed") then
+        finishedAt = Time.time
+    end
+    local over = finishedAt and Time.time - finishedAt > 0.5
+    if over or Time.time > QUIT_AFTER_SECONDS then
+        Log.Info("demo: " .. frames .. " frames, network " .. Net.state .. " after " .. #Net.events
+            .. " events; goodbye")
+        Application.Quit()
+    end
+end
+
+function onEscapeClick()
+    Log.Info("demo: escape pressed, quitting")
+    Application.Quit()
+end
