@@ -1,0 +1,20 @@
+#include <iostream>
+
+#include "app/command_context.h"
+#include "app/command_line.h"
+#include "app/decipher_command.h"
+#include "app/encipher_command.h"
+#include "app/keygen_rsa_command.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const velmor::CommandContext context{std::cin, std::cout, std::cerr};
+    CLI::App app;
+    velmor::ConfigureRootCommand(app);
+
+    velmor::AddEncipherCommand(app, context);
+    velmor::AddDecipherCommand(app, context);
+    velmor::AddKeygenRsaCommand(app, context);
+
+    return velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,41 @@
+#include "platform/bundles/asset_bundle_info.h"
+
+namespace velmor {
+
+const char* AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Texture:
+            return "texture";
+        case AssetKind::Shader:
+            return "shader";
+        case AssetKind::Text:
+            return "text";
+    }
+    return "unknown";
+}
+
+std::optional<AssetKind> ParseAssetKind(std::string_view name) {
+    for (AssetKind kind : {AssetKind::Texture, AssetKind::Shader, AssetKind::Text})
+        if (name == AssetKindName(kind))
+            return kind;
+    return std::nullopt;
+}
+
+bool IsSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace velmor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/object.h"
+
+namespace velmor {
+
+// What an asset of a bundle is: a decoded texture, shader source or a text.
+enum class AssetKind { Texture, Shader, Text };
+
+// "texture", "shader", "text".
+const char* AssetKindName(AssetKind kind);
+std::optional<AssetKind> ParseAssetKind(std::string_view name);
+
+// A loaded bundle: its assets by name, and its main asset with the main asset's kind.
+struct AssetBundleInfo {
+    std::string name;
+    std::string mainAssetName;
+    AssetKind kind = AssetKind::Texture;
+    std::shared_ptr<Object> mainAsset;  // a Texture, Shader or TextAsset
+    std::map<std::string, std::shared_ptr<Object>> assets;
+};
+
+// Called with the loaded bundle, or null when it cannot be loaded.
+using AssetBundleCallback = std::function<void(std::shared_ptr<AssetBundleInfo>)>;
+
+// A relative path of plain segments: not empty, not absolute, no "." or ".."
+// segment, no backslash, no empty segment. Bundle names and entry names must be one.
+bool IsSafeRelativePath(std::string_view path);
+
+}  // namespace velmor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/object.h"
+
+namespace velmor {
+
+// A shader program as source text; effects that draw with it compile it themselves.
+class Shader : public Object {
+  public:
+    Shader(std::string name, std::string source)
+        : name_(std::move(name)), source_(std::move(source)) {}
+
+    const std::string& name() const { return name_; }
+    const std::string& source() const { return source_; }
+
+  private:
+    std::string name_;
+    std::string source_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/object.h"
+
+namespace velmor {
+
+// A text file shipped as an asset; its bytes are kept exactly as stored.
+class TextAsset : public Object {
+  public:
+    TextAsset(std::string name, std::string text)
+        : name_(std::move(name)), text_(std::move(text)) {}
+
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string name_;
+    std::string text_;
+};
+
+}  // namespace velmor

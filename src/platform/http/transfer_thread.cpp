@@ -1,0 +1,140 @@
+#include "platform/http/transfer_thread.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velmor {
+
+Transfer::Transfer() : easy(curl_easy_init()) {
+    if (!easy)
+        throw std::runtime_error("cannot create an HTTP transfer");
+}
+
+Transfer::~Transfer() {
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+}
+
+TransferThread& TransferThread::Get() {
+    // Never destroyed: requests released by other static destructors after the
+    // thread stopped must still find it (their cancels are then ignored).
+    static TransferThread* instance = [] {
+        auto* thread = new TransferThread();
+        std::atexit([] { Get().Stop(); });
+        return thread;
+    }();
+    return *instance;
+}
+
+TransferThread::TransferThread() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        throw std::runtime_error("cannot initialise libcurl");
+    multi_ = curl_multi_init();
+    if (!multi_)
+        throw std::runtime_error("cannot create the HTTP transfer set");
+    thread_ = std::thread([this] { Run(); });
+}
+
+void TransferThread::Start(std::shared_ptr<Transfer> transfer) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            toStart_.push_back(std::move(transfer));
+            transfer = nullptr;
+        }
+    }
+    if (transfer) {
+        transfer->result = CURLE_ABORTED_BY_CALLBACK;
+        transfer->done.store(true, std::memory_order_release);
+        return;
+    }
+    curl_multi_wakeup(multi_);
+}
+
+void TransferThread::Cancel(std::shared_ptr<Transfer> transfer) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        toCancel_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi_);
+}
+
+void TransferThread::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    for (auto& [easy, transfer] : active_) {
+        curl_multi_remove_handle(multi_, easy);
+        Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
+    }
+    active_.clear();
+    toStart_.clear();
+    toCancel_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+bool TransferThread::TakeCommands(std::vector<std::shared_ptr<Transfer>>& starts,
+                                  std::vector<std::shared_ptr<Transfer>>& cancels) {
+    std::lock_guard lock(mutex_);
+    starts.swap(toStart_);
+    cancels.swap(toCancel_);
+    return !stopping_;
+}
+
+void TransferThread::Run() {
+    std::vector<std::shared_ptr<Transfer>> starts;
+    std::vector<std::shared_ptr<Transfer>> cancels;
+    while (TakeCommands(starts, cancels)) {
+        for (auto& transfer : starts) {
+            if (curl_multi_add_handle(multi_, transfer->easy) == CURLM_OK)
+                active_.emplace(transfer->easy, transfer);
+            else
+                Finish(transfer, CURLE_FAILED_INIT);
+        }
+        for (auto& transfer : cancels) {
+            if (active_.erase(transfer->easy) == 0)
+                continue;
+            curl_multi_remove_handle(multi_, transfer->easy);
+            Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
+        }
+        starts.clear();
+        cancels.clear();
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        CollectFinished();
+        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+}
+
+void TransferThread::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* easy = message->easy_handle;
+        CURLcode result = message->data.result;
+        auto found = active_.find(easy);
+        curl_multi_remove_handle(multi_, easy);
+        if (found == active_.end())
+            continue;
+        auto transfer = std::move(found->second);
+        active_.erase(found);
+        Finish(transfer, result);
+    }
+}
+
+void TransferThread::Finish(const std::shared_ptr<Transfer>& transfer, CURLcode result) {
+    transfer->result = result;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->responseCode);
+    curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &transfer->osErrno);
+    transfer->done.store(true, std::memory_order_release);
+}
+
+}  // namespace velmor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace velmor {
+
+// One transfer, shared by its WebRequest (main thread) and the transfer thread.
+// Until `done` is set the transfer thread alone touches the handle and the
+// result fields; once it is set (release) they are the main thread's to read.
+struct Transfer {
+    Transfer();
+    ~Transfer();
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* easy;
+    curl_slist* headers = nullptr;
+    std::string upload;
+    size_t uploadOffset = 0;
+
+    std::vector<uint8_t> body;
+    std::string reason;  // reason phrase of the last status line
+    long responseCode = 0;
+    long osErrno = 0;
+    CURLcode result = CURLE_OK;
+    std::atomic<bool> done{false};
+};
+
+// The process's HTTP transfer thread: drives one libcurl multi handle (and so one
+// connection cache) so that transfers proceed between frames. Started on first
+// use, stopped and joined at exit. Start and Cancel never block on a transfer.
+class TransferThread {
+  public:
+    static TransferThread& Get();
+
+    void Start(std::shared_ptr<Transfer> transfer);
+    // Ends a transfer that is still running; it is then done with CURLE_ABORTED_BY_CALLBACK.
+    void Cancel(std::shared_ptr<Transfer> transfer);
+
+  private:
+    TransferThread();
+    void Run();
+    void Stop();
+    bool TakeCommands(std::vector<std::shared_ptr<Transfer>>& starts,
+                      std::vector<std::shared_ptr<Transfer>>& cancels);
+    void Finish(const std::shared_ptr<Transfer>& transfer, CURLcode result);
+    void CollectFinished();
+
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Transfer>> toStart_;
+    std::vector<std::shared_ptr<Transfer>> toCancel_;
+    bool stopping_ = false;
+    std::unordered_map<CURL*, std::shared_ptr<Transfer>> active_;  // transfer thread only
+    std::thread thread_;
+};
+
+}  // namespace velmor

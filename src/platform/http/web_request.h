@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmor {
+
+struct Transfer;
+
+// An HTTP GET or PUT, or a file read, that runs on the process's transfer thread
+// so that it proceeds between frames. Made and sent on the main thread; its
+// results are read there once isDone() says so. The sender owns it and disposes
+// of it; Dispose of a request still in flight cancels the transfer.
+//
+// A plain absolute path or a file:// address reads the file, with response code 0;
+// a missing file is a network error. Connections are kept alive and reused, TLS
+// peers and host names are verified, redirects are followed (to http and https only).
+//
+// Failures: isNetworkError() when the transfer itself failed, and error() names the
+// cause ("Request timed out", "Connection refused", "Host not resolved", ...);
+// isHttpError() for a status of 400 or more, and error() is "HTTP/1.1 <code> <reason>".
+// The body of an HTTP error is kept. Nothing here blocks the calling thread.
+class WebRequest {
+  public:
+    enum class Method { Get, Put };
+
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    // The body is sent as given (the caller sets Content-Type when it matters).
+    static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+
+    WebRequest(Method method, std::string url, std::string body = {});
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Adds a header (set before sending); names and values with line breaks are refused.
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    // Seconds for the whole request; 0 means no limit.
+    int timeout() const { return timeout_; }
+    void set_timeout(int seconds);
+
+    void SendWebRequest();
+    bool isDone() const;
+    bool isNetworkError() const;
+    bool isHttpError() const;
+    // The HTTP status; 0 for files and when no answer came.
+    long responseCode() const;
+    // Empty when the request succeeded or is not done yet.
+    std::optional<std::string> error() const;
+    // The body (empty until done); after Dispose these throw.
+    const std::string& text() const;
+    const std::vector<uint8_t>& data() const;
+
+    void Dispose();
+    bool disposed() const { return disposed_; }
+    const std::string& url() const { return url_; }
+    Method method() const { return method_; }
+
+  private:
+    const Transfer* Finished() const;
+    void Configure(Transfer& transfer);
+    void CheckNotDisposed() const;
+
+    Method method_;
+    std::string url_;
+    std::string body_;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    int timeout_ = 0;
+    bool sent_ = false;
+    bool aborted_ = false;
+    bool disposed_ = false;
+    std::shared_ptr<Transfer> transfer_;
+    mutable std::optional<std::string> text_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor {
+
+class UiButton;
+class UiProgressBar;
+
+// One item of the drawing; id tells items apart from frame to frame.
+struct TerminalLine {
+    int id;
+    std::string text;
+};
+
+// What the terminal view shows in one frame: the visible UI of the open
+// panels, then of the shown windows, as lines.
+struct TerminalFrame {
+    std::vector<TerminalLine> lines;
+    // The frontmost confirm button on screen, or null.
+    std::shared_ptr<UiButton> confirm;
+    // Names the prompt that confirm button answers: the button and the captions around it.
+    std::string prompt;
+};
+
+TerminalFrame CollectTerminalFrame();
+
+// "[##########----------] 50/100"
+std::string FormatProgressBar(const UiProgressBar& bar);
+// Whole numbers without a fraction, others with up to two decimals.
+std::string FormatUiNumber(double value);
+// Control characters (C0, DEL, C1) become spaces so that no text can steer the terminal.
+std::string CleanForTerminal(std::string_view text);
+// Columns the UTF-8 text takes on a terminal (wide East Asian characters take two).
+int DisplayWidth(std::string_view text);
+// The longest prefix of whole characters that fits in the columns.
+std::string FitToColumns(std::string_view text, int columns);
+
+}  // namespace velmor

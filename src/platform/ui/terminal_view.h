@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+
+namespace velmor {
+
+class Engine;
+class UiButton;
+struct TerminalFrame;
+
+struct TerminalViewOptions {
+    std::ostream* out = nullptr;   // the drawing; standard output when null
+    std::ostream* log = nullptr;   // engine log lines; standard error when null
+    int outputFd = 1;              // asked whether it is a terminal and how large
+    int inputFd = 0;               // where keys come from; -1 for none
+    std::optional<bool> terminal;  // draw in place; by default when outputFd is a terminal
+    int columns = 0, rows = 0;     // terminal size; 0 asks outputFd (80 x 24 when it cannot tell)
+    bool autoConfirm = false;      // click each confirm button as soon as it is shown
+    bool routeLog = true;          // take over the engine log's sink while attached
+};
+
+// Draws the visible UI of the open panels and shown windows as text, at the
+// end of every frame (the engine's View stage).
+//
+// On a terminal the drawing is a block of lines redrawn in place whenever it
+// changes; an engine log line clears the block, is printed, and the block is
+// drawn again below it. Otherwise each text that changed is printed once, as
+// a line.
+//
+// Keys are read without blocking at the start of every frame: Enter clicks
+// the confirm button on screen, Escape and F1 go to the engine's input. A
+// terminal used for keys is put in non-canonical, no-echo mode while
+// attached; the mode is restored on Detach, at exit, and on SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT unless the program handles those itself.
+class TerminalView {
+  public:
+    explicit TerminalView(TerminalViewOptions options = {});
+    // Detaches; detach before the engine goes if the view outlives it.
+    ~TerminalView();
+    TerminalView(const TerminalView&) = delete;
+    TerminalView& operator=(const TerminalView&) = delete;
+
+    void Attach(Engine& engine);
+    void Detach();
+    bool isTerminal() const { return terminal_; }
+
+    // One drawing pass; the View stage runs it every frame.
+    void Draw();
+    // Reads the keys typed since the last call; the engine's input source.
+    void ReadKeys(Input& input);
+
+  private:
+    void DrawInPlace(const TerminalFrame& frame);
+    void PrintChangedLines(const TerminalFrame& frame);
+    void WriteLogLine(LogType type, std::string_view line);
+    void EraseBlock();
+    void WriteBlock();
+    void TrackConfirm(const TerminalFrame& frame);
+    void ClickIfShown(const std::weak_ptr<UiButton>& button);
+    void HandleKeys(std::string_view bytes, Input& input);
+    void OpenKeys();
+    void CloseKeys();
+
+    TerminalViewOptions options_;
+    std::ostream& out_;
+    std::ostream& log_;
+    bool terminal_;
+    Engine* engine_ = nullptr;
+    int hookId_ = 0;
+
+    // Guards the output streams and the drawn block: log lines may come from any thread.
+    std::mutex outputMutex_;
+    std::vector<std::string> block_;
+    std::map<int, std::string> printed_;
+
+    std::weak_ptr<UiButton> visibleConfirm_;
+    std::optional<std::string> autoConfirmedPrompt_;
+    std::weak_ptr<UiButton> pendingAutoClick_;
+    bool inputOpen_ = false;
+    bool rawMode_ = false;
+};
+
+}  // namespace velmor

@@ -1,0 +1,34 @@
+#include "platform/ui/ui_controller.h"
+
+#include <stdexcept>
+
+namespace velmor {
+
+UiController::UiController(std::string name, std::vector<UiPage> pages, int selected)
+    : name_(std::move(name)), pages_(std::move(pages)) {
+    if (pages_.empty())
+        throw std::invalid_argument("controller " + name_ + " has no pages");
+    set_selectedIndex(selected);
+}
+
+void UiController::set_selectedIndex(int index) {
+    if (index < 0 || index >= pageCount())
+        throw std::out_of_range("controller " + name_ + " has no page " + std::to_string(index));
+    selected_ = index;
+}
+
+void UiController::set_selectedPage(const std::string& pageName) {
+    int index = PageIndex(pageName);
+    if (index < 0)
+        throw std::out_of_range("controller " + name_ + " has no page " + pageName);
+    selected_ = index;
+}
+
+int UiController::PageIndex(const std::string& pageName) const {
+    for (int i = 0; i < pageCount(); ++i)
+        if (pages_[i].name == pageName)
+            return i;
+    return -1;
+}
+
+}  // namespace velmor

@@ -1,0 +1,200 @@
+#include "platform/http/web_request.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/loopback_server.h"
+#include "support/poll.h"
+#include "support/temp_dir.h"
+
+namespace velmor {
+namespace {
+
+using test::LoopbackServer;
+using test::PollUntil;
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+void WaitDone(const std::shared_ptr<WebRequest>& request) {
+    ASSERT_TRUE(PollUntil([&] { return request->isDone(); })) << request->url();
+}
+
+std::shared_ptr<WebRequest> Fetch(const std::string& url, int timeout = 0) {
+    auto request = WebRequest::Get(url);
+    request->set_timeout(timeout);
+    request->SendWebRequest();
+    WaitDone(request);
+    return request;
+}
+
+TEST(WebRequest, GivesTheBodyAsBytesAndAsText) {
+    LoopbackServer server;
+    const std::string body = "caf\xC3\xA9 \xFF end";
+    server.ServeBytes("/data.bin", body);
+    auto request = Fetch(server.Url("/data.bin"));
+    EXPECT_FALSE(request->isNetworkError());
+    EXPECT_FALSE(request->isHttpError());
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->error(), std::nullopt);
+    EXPECT_EQ(request->data(), Bytes(body));
+    EXPECT_EQ(request->text(), "caf\xC3\xA9 \xEF\xBF\xBD end");
+    request->Dispose();
+    EXPECT_THROW(request->data(), std::logic_error);
+}
+
+TEST(WebRequest, StatusesFrom400AreHttpErrorsWithTheirText) {
+    LoopbackServer server;
+    server.ServeStatus("/missing", 404, "no such file");
+    server.ServeStatus("/broken", 500);
+    server.ServeStatus("/odd", 599);
+    auto missing = Fetch(server.Url("/missing"));
+    EXPECT_TRUE(missing->isHttpError());
+    EXPECT_FALSE(missing->isNetworkError());
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(missing->text(), "no such file");
+    EXPECT_EQ(Fetch(server.Url("/broken"))->error(), "HTTP/1.1 500 Internal Server Error");
+    // A status without a standard reason takes the server's.
+    EXPECT_EQ(Fetch(server.Url("/odd"))->error(), "HTTP/1.1 599 Internal Server Error");
+}
+
+// All at once, so that the time-out case sets the pace.
+TEST(WebRequest, TransportFailuresAreNetworkErrorsNamingTheCause) {
+    LoopbackServer server;
+    test::TempDir dir;
+    server.ServeStall("/stall");
+    server.ServeTruncated("/cut", std::string(100000, 'c'), 40000);
+    server.ServeHangUp("/hangup");
+    struct Case {
+        std::string url;
+        int timeout;
+        std::string error;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/", 0,
+         "Connection refused"},
+        {server.Url("/stall"), 1, "Request timed out"},
+        {server.Url("/cut"), 0, "Connection closed before the whole body arrived"},
+        {server.Url("/hangup"), 0, "Connection closed before the whole body arrived"},
+        {(dir / "absent.txt").string(), 0, "Cannot read file"},
+        {"file://" + (dir / "absent.txt").string(), 0, "Cannot read file"},
+        {"gopher://127.0.0.1/", 0, "Unsupported protocol"},
+    };
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const auto& c : cases) {
+        auto request = WebRequest::Get(c.url);
+        request->set_timeout(c.timeout);
+        request->SendWebRequest();
+        requests.push_back(request);
+    }
+    for (size_t i = 0; i < requests.size(); ++i) {
+        WaitDone(requests[i]);
+        EXPECT_TRUE(requests[i]->isNetworkError()) << cases[i].url;
+        EXPECT_FALSE(requests[i]->isHttpError()) << cases[i].url;
+        EXPECT_EQ(requests[i]->error(), cases[i].error) << cases[i].url;
+    }
+}
+
+TEST(WebRequest, PutSendsTheBodyAndHeadersUnchanged) {
+    LoopbackServer server;
+    server.Put("/hotfix", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{\"ok\":true}", "application/json");
+    });
+    const std::string body = "{\"version\":\"1.2.3\",\"name\":\"\xE9\xA3\x9E\"}";
+    auto request = WebRequest::Put(server.Url("/hotfix"), body);
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->SetRequestHeader("X-Channel", "id=7; name=\"a b\", 100%");
+    request->SendWebRequest();
+    WaitDone(request);
+    EXPECT_EQ(request->text(), "{\"ok\":true}");
+    auto recorded = server.requests();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].method, "PUT");
+    EXPECT_EQ(recorded[0].body, body);
+    EXPECT_EQ(recorded[0].headers.find("Content-Type")->second, "application/json");
+    EXPECT_EQ(recorded[0].headers.find("X-Channel")->second, "id=7; name=\"a b\", 100%");
+    EXPECT_EQ(recorded[0].headers.count("Expect"), 0u);
+}
+
+TEST(WebRequest, HeadersThatWouldSplitTheRequestAreRefused) {
+    auto request = WebRequest::Get("http://127.0.0.1/");
+    EXPECT_THROW(request->SetRequestHeader("X-A", "v\r\nX-Injected: 1"), std::invalid_argument);
+    EXPECT_THROW(request->SetRequestHeader("X-A\r\nX-B", "v"), std::invalid_argument);
+    EXPECT_THROW(request->SetRequestHeader("X A", "v"), std::invalid_argument);
+    EXPECT_THROW(request->set_timeout(-1), std::invalid_argument);
+}
+
+TEST(WebRequest, APathOrFileAddressReadsTheFileWithCodeZero) {
+    test::TempDir dir;
+    const std::string content = std::string("\x00\x01version\xFE", 10) + std::string(70000, 'z');
+    std::ofstream(dir / "packed #1 100%.bin", std::ios::binary) << content;
+    // A plain path is taken literally; a file:// address comes encoded.
+    for (const auto& url : {(dir / "packed #1 100%.bin").string(),
+                            "file://" + (dir / "packed%20%231%20100%25.bin").string()}) {
+        auto request = Fetch(url);
+        EXPECT_FALSE(request->isNetworkError()) << url << ": " << request->error().value_or("");
+        EXPECT_EQ(request->responseCode(), 0);
+        EXPECT_EQ(request->data(), Bytes(content)) << url;
+    }
+}
+
+TEST(WebRequest, TwoHundredRequestsInFlightAllComplete) {
+    LoopbackServer server;
+    server.Get(R"(/item/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("body of " + request.matches[1].str(), "text/plain");
+    });
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 200; ++i) {
+        requests.push_back(WebRequest::Get(server.Url("/item/" + std::to_string(i))));
+        requests.back()->SendWebRequest();
+    }
+    for (int i = 0; i < 200; ++i) {
+        WaitDone(requests[i]);
+        EXPECT_EQ(requests[i]->responseCode(), 200) << requests[i]->error().value_or("");
+        EXPECT_EQ(requests[i]->text(), "body of " + std::to_string(i));
+    }
+}
+
+TEST(WebRequest, DisposeInFlightCancelsTheTransfer) {
+    std::atomic<bool> clientLeft{false};
+    LoopbackServer server;
+    server.Get("/drip", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (sink.write("x", 1))
+                    return true;
+                clientLeft = true;
+                return false;
+            });
+    });
+    auto request = WebRequest::Get(server.Url("/drip"));
+    request->SendWebRequest();
+    ASSERT_TRUE(PollUntil([&] { return server.requestCount() == 1; }));
+    request->Dispose();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_TRUE(PollUntil([&] { return clientLeft.load(); }));
+}
+
+TEST(WebRequest, ConnectionsAreKeptAliveAndReused) {
+    LoopbackServer server;
+    server.ServeBytes("/a", "a");
+    Fetch(server.Url("/a"));
+    auto last = WebRequest::Get(server.Url("/a"));
+    last->SetRequestHeader("Connection", "close");
+    last->SendWebRequest();
+    WaitDone(last);
+    auto recorded = server.requests();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].remotePort, recorded[1].remotePort);
+}
+
+}  // namespace
+}  // namespace velmor

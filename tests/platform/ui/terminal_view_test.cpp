@@ -1,0 +1,241 @@
+#include "platform/ui/terminal_view.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <thread>
+
+#include "platform/ui/terminal_frame.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_package.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_progress_bar.h"
+#include "platform/ui/ui_text.h"
+#include "ui_fixture.h"
+
+namespace velmor::test {
+namespace {
+
+// The keyboard end of a pipe that the view reads keys from.
+class Keys {
+  public:
+    Keys() {
+        if (pipe(fds_) != 0)
+            throw std::runtime_error("pipe failed");
+    }
+    ~Keys() {
+        close(fds_[0]);
+        close(fds_[1]);
+    }
+    int readEnd() const { return fds_[0]; }
+    void Type(const std::string& bytes) {
+        ASSERT_EQ(write(fds_[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+
+  private:
+    int fds_[2];
+};
+
+class TerminalViewTest : public UiTest {
+  protected:
+    TerminalViewTest() {
+        UiPackage::AddPackage("UI/Demo");
+        auto object = SceneObject::Create("UIPanel");
+        panel = object->AddComponent<UiPanel>();
+        panel->packageName = "Demo";
+        panel->componentName = "Main";
+        panel->CreateUI();
+        tips = panel->ui()->GetController("tips");
+        bar = panel->ui()->GetChildAs<UiProgressBar>("bar");
+        label = panel->ui()->GetChildAs<UiText>("label");
+        confirm = panel->ui()
+                      ->GetChildAs<UiComponent>("tip_window")
+                      ->GetChildAs<UiButton>("confirm_button");
+        confirm->AddClickListener([this] { ++clicks; });
+        panel->ui()->GetChild("card")->set_visible(false);
+    }
+
+    TerminalViewOptions Options(bool terminal) {
+        TerminalViewOptions options;
+        options.out = &out;
+        options.log = &out;
+        options.inputFd = keys.readEnd();
+        options.terminal = terminal;
+        options.columns = 60;
+        options.rows = 20;
+        return options;
+    }
+    std::string TakeOutput() { return std::exchange(out, std::ostringstream{}).str(); }
+
+    std::ostringstream out;
+    Keys keys;
+    std::shared_ptr<UiPanel> panel;
+    std::shared_ptr<UiController> tips;
+    std::shared_ptr<UiProgressBar> bar;
+    std::shared_ptr<UiText> label;
+    std::shared_ptr<UiButton> confirm;
+    int clicks = 0;
+};
+
+TEST_F(TerminalViewTest, WithoutATerminalEachChangedTextIsPrintedOnce) {
+    TerminalView view(Options(false));
+    view.Attach(engine);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "");  // page 0 shows nothing
+    tips->set_selectedIndex(2);
+    label->set_text("1.5KB/3MB(0%)");
+    bar->set_value(0);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "Downloading\n1.5KB/3MB(0%)\n[--------------------] 0/10\n");
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "");
+
+    bar->set_value(5);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "[##########----------] 5/10\n");
+
+    tips->set_selectedIndex(1);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(),
+              "Download the update?\nDownload #num# now?\n[ Download ]  (Enter)\n[ Later ]\n");
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, EnterClicksTheVisibleConfirmButtonOnly) {
+    TerminalView view(Options(false));
+    view.Attach(engine);
+    engine.RunFrame();
+    keys.Type("\n");
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 0);  // no prompt on screen
+
+    tips->set_selectedPage("ask");
+    engine.RunFrame();
+    keys.Type("\r\n");
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(engine.input().wentDown(KeyCode::Enter));
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, EscapeAndF1GoToTheEngineInput) {
+    TerminalView view(Options(false));
+    view.Attach(engine);
+    struct Case {
+        const char* bytes;
+        KeyCode key;
+    };
+    const Case cases[] = {
+        {"\x1b", KeyCode::Escape}, {"\x1bOP", KeyCode::F1},    {"\x1b[11~", KeyCode::F1},
+        {"\x1b[[A", KeyCode::F1},  {"\x1b[1;2P", KeyCode::F1},
+    };
+    for (const auto& c : cases) {
+        keys.Type(c.bytes);
+        engine.RunFrame();
+        EXPECT_TRUE(engine.input().wentDown(c.key)) << c.bytes + 1;
+        EXPECT_EQ(engine.input().wentDown(KeyCode::Escape), c.key == KeyCode::Escape)
+            << c.bytes + 1;
+        engine.RunFrame();
+        EXPECT_FALSE(engine.input().held(c.key));
+    }
+    keys.Type("\x1b[A");  // an arrow key is nobody's business
+    engine.RunFrame();
+    EXPECT_FALSE(engine.input().wentDown(KeyCode::Escape));
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, AutoConfirmClicksOncePerPromptAfterItIsDrawn) {
+    auto options = Options(false);
+    options.autoConfirm = true;
+    TerminalView view(options);
+    view.Attach(engine);
+    tips->set_selectedPage("ask");
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(TakeOutput().find("[ Download ]"), std::string::npos);
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 1);
+
+    // The prompt goes away and comes back: a new prompt, a new click.
+    tips->set_selectedPage("busy");
+    engine.RunFrame();
+    tips->set_selectedPage("ask");
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 2);
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, OnATerminalTheBlockIsRedrawnInPlaceAndLogLinesGoAboveIt) {
+    TerminalView view(Options(true));
+    view.Attach(engine);
+    tips->set_selectedPage("busy");
+    bar->set_value(2);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "\r\x1b[JDownloading\n[####----------------] 2/10\n");
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "");
+
+    bar->set_value(3);
+    engine.RunFrame();
+    EXPECT_EQ(TakeOutput(), "\r\x1b[2A\x1b[JDownloading\n[######--------------] 3/10\n");
+
+    Log::Warning("the server is slow");
+    EXPECT_EQ(
+        TakeOutput(),
+        "\r\x1b[2A\x1b[Jwarning: the server is slow\nDownloading\n[######--------------] 3/10\n");
+    view.Detach();
+    Log::Info("after detach");  // goes to stderr again, not to the view
+    EXPECT_EQ(TakeOutput(), "");
+}
+
+TEST_F(TerminalViewTest, LogLinesFromAWorkerThreadNeverTearTheBlock) {
+    TerminalView view(Options(true));
+    view.Attach(engine);
+    tips->set_selectedPage("busy");
+    engine.RunFrame();
+    std::thread worker([] {
+        for (int i = 0; i < 50; ++i)
+            Log::Info("worker line " + std::to_string(i));
+    });
+    for (int i = 0; i < 50; ++i) {
+        bar->set_value(i % 10);
+        engine.RunFrame();
+    }
+    worker.join();
+    std::string drawn = TakeOutput();
+    // Each line is printed whole on a cleared block, and the block follows it at once.
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(drawn.find("\x1b[Jworker line " + std::to_string(i) + "\nDownloading\n"),
+                  std::string::npos)
+            << i;
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, TextsCannotSteerTheTerminalAndLongLinesAreCut) {
+    TerminalView view(Options(true));
+    view.Attach(engine);
+    tips->set_selectedPage("busy");
+    bar->set_visible(false);
+    label->set_text("evil\x1b[2Jtext \xc2\x9b" + std::string(100, 'x'));
+    engine.RunFrame();
+    std::string drawn = TakeOutput();
+    EXPECT_EQ(drawn.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(drawn, "\r\x1b[JDownloading\nevil [2Jtext  " + std::string(59 - 14, 'x') + "\n");
+    view.Detach();
+}
+
+TEST(TerminalText, WidthsAndNumbers) {
+    EXPECT_EQ(DisplayWidth("abc"), 3);
+    EXPECT_EQ(DisplayWidth("汉仪"), 4);
+    EXPECT_EQ(FitToColumns("汉仪魏碑", 5), "汉仪");
+    EXPECT_EQ(FitToColumns("abc", 5), "abc");
+    EXPECT_EQ(FormatUiNumber(3145728), "3145728");
+    EXPECT_EQ(FormatUiNumber(1.5), "1.5");
+    EXPECT_EQ(FormatUiNumber(0.126), "0.13");
+}
+
+}  // namespace
+}  // namespace velmor::test
