@@ -5,6 +5,8 @@
 #include "app/decipher_command.h"
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
+#include "app/pack_command.h"
+#include "app/serve_command.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     velmor::AddEncipherCommand(app, context);
     velmor::AddDecipherCommand(app, context);
     velmor::AddKeygenRsaCommand(app, context);
+    velmor::AddPackCommand(app, context);
+    velmor::AddServeCommand(app, context);
 
     return velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
 }

@@ -1,0 +1,71 @@
+#include "app/pack_command.h"
+
+#include <memory>
+#include <ostream>
+
+#include "content/content_packer.h"
+
+namespace velmor {
+
+void AddPackCommand(CLI::App& app, const CommandContext& context) {
+    CLI::App* command = app.add_subcommand(
+        "pack", "Pack Lua sources and content files into a package folder and a server folder.");
+    auto options = std::make_shared<PackOptions>();
+    auto passFile = std::make_shared<std::string>();
+    auto configOut = std::make_shared<std::string>();
+    command
+        ->add_option("--src", options->sourceDir,
+                     "Source folder: scripts/, assets/, hotfix.lua, luahotfix.txt, server.json")
+        ->type_name("DIR")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command->add_option("--version", options->version, "Content version written into the records")
+        ->capture_default_str();
+    command->add_option("--platform", options->platformId, "Platform id of the build")
+        ->capture_default_str();
+    command->add_option("--sdk", options->sdkSystem, "Channel SDK family (0 to 13)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 13));
+    command->add_option("--release", options->isRelease, "Release build (true or false)")
+        ->capture_default_str();
+    command
+        ->add_option(
+            "--base-url", options->baseUrl,
+            "Publisher address written into the records; {base} is filled in by velmor serve")
+        ->capture_default_str();
+    command
+        ->add_option("--package-out", options->packageOut,
+                     "Package folder to write (version, manifest, LuaPath.zip)")
+        ->type_name("DIR")
+        ->required();
+    command
+        ->add_option("--server-out", options->serverOut,
+                     "Server folder to write (records, manifest, res/)")
+        ->type_name("DIR")
+        ->required();
+    command
+        ->add_option("--pass-file", *passFile,
+                     "Script pass phrase file; without it a development configuration is written")
+        ->type_name("FILE");
+    command
+        ->add_option(
+            "--config-out", *configOut,
+            "Folder of the development configuration (default: dev-config beside the package)")
+        ->type_name("DIR");
+    command->callback([&context, options, passFile, configOut] {
+        if (!passFile->empty())
+            options->passFile = *passFile;
+        if (!configOut->empty())
+            options->configOut = *configOut;
+        PackResult result = PackContent(*options);
+        context.out << "packed " << result.scripts << " scripts and " << result.assets
+                    << " content files\n"
+                    << "package: " << options->packageOut.string() << "\n"
+                    << "server:  " << options->serverOut.string() << "\n";
+        if (result.configFile)
+            context.out << "development configuration: " << result.configFile->string() << "\n";
+        context.out.flush();
+    });
+}
+
+}  // namespace velmor

@@ -1,0 +1,66 @@
+#include "app/serve_command.h"
+
+#include <signal.h>
+
+#include <memory>
+#include <ostream>
+
+#include "publisher/dev_publisher.h"
+
+namespace velmor {
+
+namespace {
+
+struct ServeOptions {
+    std::string root;
+    std::string host = "127.0.0.1";
+    int port = 8080;
+};
+
+// Blocks until SIGINT or SIGTERM; the signals are blocked first so that the
+// server threads never receive them.
+class InterruptWait {
+  public:
+    InterruptWait() {
+        sigemptyset(&signals_);
+        sigaddset(&signals_, SIGINT);
+        sigaddset(&signals_, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    }
+    void Wait() {
+        int received = 0;
+        sigwait(&signals_, &received);
+    }
+
+  private:
+    sigset_t signals_;
+};
+
+}  // namespace
+
+void AddServeCommand(CLI::App& app, const CommandContext& context) {
+    CLI::App* command = app.add_subcommand(
+        "serve",
+        "Serve a server folder written by velmor pack, for development, until interrupted.");
+    auto options = std::make_shared<ServeOptions>();
+    command->add_option("ROOT", options->root, "Server folder (records, manifest/, res/)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command->add_option("--host", options->host, "Address to listen on")->capture_default_str();
+    command->add_option("--port", options->port, "Port to listen on (0: any free port)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    command->callback([&context, options] {
+        InterruptWait interrupt;
+        DevPublisher publisher({options->root, options->host, options->port, std::nullopt});
+        publisher.Start();
+        context.out << "serving " << options->root << " at " << publisher.baseUrl()
+                    << " (Ctrl-C stops)\n";
+        context.out.flush();
+        interrupt.Wait();
+        publisher.Stop();
+        context.out << "stopped\n";
+    });
+}
+
+}  // namespace velmor
