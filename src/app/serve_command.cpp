@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "net/sample_game_server.h"
 #include "publisher/dev_publisher.h"
 
 namespace velmor {
@@ -15,6 +16,7 @@ struct ServeOptions {
     std::string root;
     std::string host = "127.0.0.1";
     int port = 8080;
+    int gamePort = -1;  // -1: no sample game server
 };
 
 // Blocks until SIGINT or SIGTERM; the signals are blocked first so that the
@@ -50,15 +52,31 @@ void AddServeCommand(CLI::App& app, const CommandContext& context) {
     command->add_option("--port", options->port, "Port to listen on (0: any free port)")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
+    command
+        ->add_option(
+            "--game-port", options->gamePort,
+            "Also run the sample game server on this port (0: any free port); {game} names it")
+        ->check(CLI::Range(0, 65535));
     command->callback([&context, options] {
         InterruptWait interrupt;
-        DevPublisher publisher({options->root, options->host, options->port, std::nullopt});
+        std::unique_ptr<SampleGameServer> game;
+        std::optional<std::string> gameAddress;
+        if (options->gamePort >= 0) {
+            game = std::make_unique<SampleGameServer>(
+                SampleGameServer::Options{options->host, static_cast<uint16_t>(options->gamePort)});
+            game->Start();
+            gameAddress = options->host + ":" + std::to_string(game->port());
+            context.out << "sample game server at " << *gameAddress << "\n";
+        }
+        DevPublisher publisher({options->root, options->host, options->port, gameAddress});
         publisher.Start();
         context.out << "serving " << options->root << " at " << publisher.baseUrl()
                     << " (Ctrl-C stops)\n";
         context.out.flush();
         interrupt.Wait();
         publisher.Stop();
+        if (game)
+            game->Stop();
         context.out << "stopped\n";
     });
 }

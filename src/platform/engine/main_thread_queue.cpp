@@ -1,6 +1,7 @@
 #include "platform/engine/main_thread_queue.h"
 
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -10,15 +11,17 @@ namespace velmor {
 void MainThreadQueue::Enqueue(Callback callback) {
     std::lock_guard lock(mutex_);
     queued_.push_back(std::move(callback));
+    count_ = queued_.size();
 }
 
 void MainThreadQueue::Drain() {
+    if (count_ == 0)
+        return;
     std::vector<Callback> batch;
     {
         std::lock_guard lock(mutex_);
-        if (queued_.empty())
-            return;
         batch.swap(queued_);
+        count_ = 0;
     }
     for (auto& callback : batch) {
         try {
@@ -29,9 +32,32 @@ void MainThreadQueue::Drain() {
     }
 }
 
+void MainThreadQueue::DrainUntilEmpty() {
+    while (count_ != 0) {
+        std::vector<Callback> batch;
+        {
+            std::lock_guard lock(mutex_);
+            batch.swap(queued_);
+            count_ = 0;
+        }
+        size_t next = 0;
+        try {
+            while (next < batch.size()) {
+                Callback callback = std::move(batch[next++]);
+                callback();
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            queued_.insert(queued_.begin(), std::make_move_iterator(batch.begin() + next),
+                           std::make_move_iterator(batch.end()));
+            count_ = queued_.size();
+            throw;
+        }
+    }
+}
+
 size_t MainThreadQueue::size() const {
-    std::lock_guard lock(mutex_);
-    return queued_.size();
+    return count_;
 }
 
 }  // namespace velmor

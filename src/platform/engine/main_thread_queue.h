@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -16,11 +17,18 @@ class MainThreadQueue {
     // Runs every callback queued before the call, in queue order. Callbacks
     // queued while draining wait for the next drain.
     void Drain();
+    // Runs callbacks until the queue is empty, those queued meanwhile included.
+    // An exception from a callback ends the drain and reaches the caller; the
+    // callbacks after it stay queued, in order, for the next drain.
+    void DrainUntilEmpty();
     size_t size() const;
 
   private:
     mutable std::mutex mutex_;
     std::vector<Callback> queued_;
+    // The length of queued_, readable without the lock: an empty queue is
+    // seen without contending with the threads that fill it.
+    std::atomic<size_t> count_{0};
 };
 
 }  // namespace velmor

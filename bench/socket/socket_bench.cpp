@@ -1,0 +1,250 @@
+// Throughput of the game connection: the sample game server floods frames to
+// a GameClient whose receive callback is a C++ function, drained at the fixed
+// steps of the virtual clock run as fast as frames go, beside a plain reader
+// that parses the same frames from a blocking socket.
+//
+//   socket_bench [runs] [small|large]
+//
+// Both cases with 5 runs each by default; the median run is reported. The
+// plain reader takes up to 1 MiB per read, the transport 8192 bytes.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "net/game_client.h"
+#include "net/sample_game_server.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace velmor {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct Case {
+    const char* name;
+    uint32_t frames;
+    uint32_t bodySize;
+};
+
+struct Result {
+    double seconds;
+    int64_t engineFrames = 0;
+};
+
+Bytes Request(uint16_t messageId, uint32_t sessionId, const Bytes& body) {
+    Bytes frame;
+    auto put = [&](uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            frame.push_back(uint8_t(value >> (8 * i)));
+    };
+    put(14 + body.size(), 4);
+    put(messageId, 2);
+    put(7, 8);
+    put(sessionId, 4);
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+Bytes FloodBody(const Case& c) {
+    Bytes body;
+    for (uint32_t v : {c.frames, c.bodySize})
+        for (int i = 3; i >= 0; --i)
+            body.push_back(uint8_t(v >> (8 * i)));
+    return body;
+}
+
+// A blocking socket reader that parses the frames itself.
+class PlainReader {
+  public:
+    explicit PlainReader(uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::system_error(errno, std::generic_category(), "connect");
+        int on = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+    ~PlainReader() { ::close(fd_); }
+
+    void Send(const Bytes& bytes) {
+        if (::send(fd_, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size()))
+            throw std::runtime_error("plain reader: short send");
+    }
+
+    // Reads until count frames of messageId have arrived; checks their order.
+    // Returns the session id of the last one.
+    uint32_t ReadFrames(uint16_t messageId, uint32_t count) {
+        uint32_t session = 0;
+        uint32_t seen = 0;
+        while (seen < count) {
+            ssize_t n = ::recv(fd_, buffer_.data() + used_, buffer_.size() - used_, 0);
+            if (n <= 0)
+                throw std::runtime_error("plain reader: the server closed the connection");
+            used_ += size_t(n);
+            size_t offset = 0;
+            while (used_ - offset >= 4) {
+                const uint8_t* p = buffer_.data() + offset;
+                uint32_t length = uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+                if (used_ - offset - 4 < length)
+                    break;
+                uint16_t id = uint16_t(p[4] << 8 | p[5]);
+                uint32_t ret = uint32_t(p[10]) << 24 | p[11] << 16 | p[12] << 8 | p[13];
+                if (id == messageId) {
+                    session = uint32_t(p[6]) << 24 | p[7] << 16 | p[8] << 8 | p[9];
+                    if (count > 1 && ret != seen)
+                        throw std::runtime_error("plain reader: frame out of order");
+                    ++seen;
+                }
+                offset += 4 + length;
+            }
+            std::copy(buffer_.begin() + offset, buffer_.begin() + used_, buffer_.begin());
+            used_ -= offset;
+        }
+        return session;
+    }
+
+  private:
+    int fd_;
+    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(1 << 20);
+    size_t used_ = 0;
+};
+
+Result RunPlain(uint16_t port, const Case& c) {
+    PlainReader reader(port);
+    reader.Send(Request(SampleGameServer::kLogin, 0, {}));
+    uint32_t session = reader.ReadFrames(SampleGameServer::kLogin, 1);
+    auto start = SteadyClock::now();
+    reader.Send(Request(SampleGameServer::kFlood, session, FloodBody(c)));
+    reader.ReadFrames(SampleGameServer::kFlood, c.frames);
+    return {std::chrono::duration<double>(SteadyClock::now() - start).count()};
+}
+
+Result RunGameClient(uint16_t port, const Case& c) {
+    Engine engine(ClockMode::Virtual);
+    GameClient* client = GameClient::Instance();
+    bool connected = false;
+    bool loggedIn = false;
+    uint32_t session = 0;
+    uint32_t seen = 0;
+    uint64_t bodyBytes = 0;
+    client->SetCallbacks([&] { connected = true; },
+                         [] { throw std::runtime_error("disconnected"); },
+                         [&](uint32_t id, uint32_t sessionId, uint32_t ret, ByteSpan body) {
+                             if (id == SampleGameServer::kLogin) {
+                                 loggedIn = true;
+                                 session = sessionId;
+                             }
+                             if (id != SampleGameServer::kFlood)
+                                 return;
+                             if (ret != seen)
+                                 throw std::runtime_error("frame out of order");
+                             ++seen;
+                             bodyBytes += body.size();
+                         });
+    client->SetConfigs("127.0.0.1", port, 8192, 5, 1000, 1000);
+    client->SendConnect();
+    auto runUntil = [&](const bool& flag) {
+        auto deadline = SteadyClock::now() + std::chrono::seconds(30);
+        while (!flag) {
+            if (SteadyClock::now() > deadline)
+                throw std::runtime_error("game client: no answer");
+            engine.RunFrame();
+        }
+    };
+    runUntil(connected);
+    client->Send(SampleGameServer::kLogin, 7, 0, {});
+    runUntil(loggedIn);
+
+    Result result{};
+    int64_t framesBefore = engine.clock().frameCount();
+    auto start = SteadyClock::now();
+    client->Send(SampleGameServer::kFlood, 7, session, FloodBody(c));
+    auto deadline = start + std::chrono::seconds(120);
+    while (seen < c.frames) {
+        if (SteadyClock::now() > deadline)
+            throw std::runtime_error("game client: flood stalled");
+        engine.RunFrame();
+    }
+    result.seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    result.engineFrames = engine.clock().frameCount() - framesBefore;
+    if (bodyBytes != uint64_t(c.frames) * c.bodySize)
+        throw std::runtime_error("bytes lost");
+    client->OnRemove();
+    return result;
+}
+
+Result Median(std::vector<Result> results) {
+    std::sort(results.begin(), results.end(),
+              [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
+    return results[results.size() / 2];
+}
+
+int Main(int argc, char** argv) {
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::string only = argc > 2 ? argv[2] : "";
+    // Warnings and errors only: the server logs every frame it handles.
+    // Warnings and errors only: the server logs every frame it answers.
+    Log::SetSink([](LogType type, std::string_view line) {
+        if (type != LogType::Info)
+            std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    });
+    SampleGameServer server;
+    server.Start();
+
+    const Case cases[] = {{"small (14+32 bytes)", 1000000, 32},
+                          {"large (14+4096 bytes)", 10000, 4096}};
+    std::printf("%-22s %-11s %12s %10s %10s %12s\n", "frames", "reader", "frames/s", "MB/s",
+                "seconds", "engine frames");
+    bool allMet = true;
+    for (const auto& c : cases) {
+        if (!only.empty() && std::string(c.name).find(only) != 0)
+            continue;
+        std::vector<Result> plain, game;
+        for (int i = 0; i < runs; ++i) {
+            plain.push_back(RunPlain(server.port(), c));
+            game.push_back(RunGameClient(server.port(), c));
+        }
+        double megabytes = double(c.frames) * (14 + c.bodySize) / 1e6;
+        Result p = Median(plain), g = Median(game);
+        for (auto [name, r] : {std::pair{"plain", p}, std::pair{"GameClient", g}})
+            std::printf("%-22s %-11s %12.0f %10.1f %10.3f %12lld\n", c.name, name,
+                        c.frames / r.seconds, megabytes / r.seconds, r.seconds,
+                        static_cast<long long>(r.engineFrames));
+        double ratio = p.seconds / g.seconds;
+        double target = c.bodySize > 1000 ? 0.5 : 0.1;
+        bool met = ratio >= target;
+        allMet = allMet && met;
+        std::printf("%-22s GameClient / plain = %.2fx (target %.1fx: %s)\n\n", c.name, ratio,
+                    target, met ? "met" : "NOT met");
+    }
+    server.Stop();
+    return allMet ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace velmor
+
+int main(int argc, char** argv) {
+    try {
+        return velmor::Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "socket_bench: %s\n", e.what());
+        return 2;
+    }
+}

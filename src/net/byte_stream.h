@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+
+#include "net/bytes.h"
+
+namespace velmor {
+
+// A growable in-memory byte stream with a position. Writes at the position
+// overwrite or extend the content; reads advance the position.
+class ByteStream {
+  public:
+    ByteStream() = default;
+    explicit ByteStream(Bytes data) : data_(std::move(data)) {}
+
+    size_t Length() const { return data_.size(); }
+    size_t Position() const { return position_; }
+    // Throws when the position lies beyond the end.
+    void Seek(size_t position);
+    void Write(ByteSpan bytes);
+    // Copies up to count bytes from the position; returns how many were copied.
+    size_t Read(uint8_t* out, size_t count);
+    // The bytes between the position and the end.
+    ByteSpan Remaining() const { return ByteSpan(data_).subspan(position_); }
+    // Cuts or zero-extends the content; the position stays within it.
+    void SetLength(size_t length);
+    Bytes ToArray() const { return data_; }
+    // Keeps only the bytes from the position on, moved to the start; the
+    // position ends after them, where the next write appends.
+    void KeepRemaining();
+    // Hands the first length bytes over in front (its old content is dropped
+    // and its memory holds what is kept) and keeps the rest as KeepRemaining.
+    void MoveFrontInto(size_t length, Bytes& front);
+    // Empties the stream and gives its memory back.
+    void Release();
+
+  private:
+    Bytes data_;
+    size_t position_ = 0;
+};
+
+}  // namespace velmor

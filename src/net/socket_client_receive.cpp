@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "net/game_client.h"
+#include "net/socket_client.h"
+#include "net/socket_connection.h"
+
+namespace velmor {
+
+// Every read is started by a step on the io pool (the connect completion or
+// the previous read), so the io context may run it on the same thread
+// instead of waking the other one for each read.
+struct SocketClient::ReadHandler {
+    std::shared_ptr<SocketClient> self;
+    ConnectionPtr connection;
+
+    void operator()(std::error_code error, size_t bytesRead) const {
+        self->OnRead(connection, error, bytesRead);
+    }
+    friend bool asio_handler_is_continuation(ReadHandler*) { return true; }
+};
+
+void SocketClient::BeginRead(const ConnectionPtr& connection) {
+    std::lock_guard stream(connection->streamMutex);
+    if (connection->closed)
+        return;
+    connection->socket.async_read_some(asio::buffer(byteBuffer.data(), MAX_READ),
+                                       ReadHandler{shared_from_this(), connection});
+}
+
+void SocketClient::OnRead(const ConnectionPtr& connection, std::error_code error,
+                          size_t bytesRead) {
+    auto messageClient = messageClient_.lock();
+    std::lock_guard receive(receiveMutex_);
+    if (willRemove || !messageClient || !IsCurrent(connection))
+        return;
+    try {
+        if (error == asio::error::eof || (!error && bytesRead < 1)) {
+            OnDisconnected(connection, DisType::Disconnect, "bytesRead < 1");
+            return;
+        }
+        if (error)
+            throw std::runtime_error(error.message());
+        OnReceive(*messageClient, byteBuffer.data(), bytesRead);
+        std::lock_guard stream(connection->streamMutex);
+        std::fill(byteBuffer.begin(), byteBuffer.end(), 0);
+        if (connection->closed)
+            return;
+        connection->socket.async_read_some(asio::buffer(byteBuffer.data(), MAX_READ),
+                                           ReadHandler{shared_from_this(), connection});
+    } catch (const std::exception& e) {
+        OnDisconnected(connection, DisType::Exception, e.what());
+    }
+}
+
+// Appends the new bytes, delivers every whole frame in order and keeps only
+// the incomplete tail, which starts with its length prefix. The whole frames
+// of one read go to the message client together, before any error found
+// after them.
+void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, size_t length) {
+    memStream.Seek(memStream.Length());
+    memStream.Write(ByteSpan(bytes, length));
+    memStream.Seek(0);
+    std::optional<uint32_t> oversized;
+    while (RemainingBytes() > 4) {
+        uint32_t frameLength = reader.ReadUInt32WithEdian();
+        if (frameLength > maxFrameLength_) {
+            oversized = frameLength;
+            memStream.Seek(memStream.Position() - 4);
+            break;
+        }
+        if (RemainingBytes() < frameLength) {
+            memStream.Seek(memStream.Position() - 4);
+            break;
+        }
+        memStream.Seek(memStream.Position() + frameLength);
+    }
+    OnReceivedMessages(messageClient);
+    if (oversized)
+        throw std::length_error("frame length " + std::to_string(*oversized) +
+                                " is above the limit of " + std::to_string(maxFrameLength_) +
+                                " bytes");
+}
+
+// Everything before the position is whole frames: handed over without a
+// copy, while memStream keeps the tail.
+void SocketClient::OnReceivedMessages(GameClient& messageClient) {
+    if (memStream.Position() == 0) {
+        memStream.KeepRemaining();
+        return;
+    }
+    messageClient.DispatchFrames(memStream);
+}
+
+}  // namespace velmor

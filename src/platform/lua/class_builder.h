@@ -1,0 +1,329 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
+#include "platform/lua/class_info.h"
+#include "platform/lua/lua_callable.h"
+#include "platform/lua/lua_env.h"
+#include "platform/lua/lua_value.h"
+
+namespace velmor {
+
+namespace lua_detail {
+
+// The Lua side of a class: its members table, statics table, metatables and
+// class table, placed in the globals or in its outer class ("Outer.Inner").
+// Hidden classes (collections) get no name in the globals.
+ClassInfo& CreateClass(LuaEnv& env, std::unique_ptr<ClassInfo> info, bool placed);
+void SetMetamethod(LuaEnv& env, ClassInfo& info, const char* name, lua_CFunction fn);
+void AddFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool method,
+                 std::unique_ptr<Callable> callable);
+void AddConstructor(LuaEnv& env, ClassInfo& info, std::unique_ptr<Callable> callable);
+void AddProperty(LuaEnv& env, ClassInfo& info, const std::string& name, bool isStatic,
+                 std::unique_ptr<PropertyInfo> property);
+// Stores the value on top of the stack (popped) as a constant of the class.
+void AddConstant(LuaEnv& env, ClassInfo& info, const std::string& name);
+void SetBase(LuaEnv& env, ClassInfo& info, ClassInfo& base, void* (*toBase)(void*));
+// Stores the value on top of the stack (popped) under a dotted name.
+void PlaceNamed(LuaEnv& env, const std::string& name);
+// Creates the Lua table of an enumeration, placed like a class.
+void CreateEnumTable(LuaEnv& env, EnumInfo& info);
+void AddEnumValue(LuaEnv& env, EnumInfo& info, const std::string& name, lua_Integer value);
+// The class of a class table at idx, or null.
+const ClassInfo* ClassOfTable(lua_State* L, int idx);
+
+template <class F>
+using SecondParam = std::tuple_element_t<1, typename FnTraits<F>::Args>;
+template <class F>
+using FirstParam = std::tuple_element_t<0, typename FnTraits<F>::Args>;
+
+}  // namespace lua_detail
+
+// A parameter `const ClassInfo&` takes a class table: how script hosts map
+// `obj:AddComponent(SomeClass)` to the class's component factory.
+template <>
+struct Param<const ClassInfo&> {
+    using Stored = const ClassInfo*;
+    static int Score(lua_State* L, int idx, const lua_detail::ArgInfo*) {
+        return lua_detail::ClassOfTable(L, idx) ? 3 : 0;
+    }
+    static Stored Get(lua_State* L, int idx) {
+        if (const ClassInfo* info = lua_detail::ClassOfTable(L, idx))
+            return info;
+        lua_detail::ThrowMismatch(L, idx, "class");
+    }
+    static const ClassInfo& Pass(Stored s) { return *s; }
+};
+
+// Registers the members of a host class T:
+//   env.Class<Counter>("Counter")
+//       .Constructor<int>()
+//       .Method("Add", &Counter::Add)
+//       .Method("Scale", &Counter::ScaleByInt).Method("Scale", &Counter::ScaleByNumber)
+//       .Property("value", &Counter::value, &Counter::set_value)
+//       .StaticMethod("Zero", &Counter::Zero);
+// A name given twice is an overload set, routed by the types of the arguments.
+template <class T>
+class ClassBuilder {
+  public:
+    ClassBuilder(LuaEnv& env, ClassInfo& info) : env_(env), info_(info) {}
+
+    ClassInfo& info() { return info_; }
+
+    template <class... A>
+    ClassBuilder& Constructor() {
+        return Constructor([](A... a) { return std::make_shared<T>(std::forward<A>(a)...); });
+    }
+    // A factory returning the new object (by value or shared_ptr); with defaults for trailing
+    // arguments.
+    template <class F, class... D>
+    ClassBuilder& Constructor(F factory, Defaults<D...> defaults = {}) {
+        lua_detail::AddConstructor(
+            env_, info_,
+            lua_detail::MakeBinding<void>(&info_, info_.name + ".New", std::move(factory),
+                                          std::move(defaults)));
+        return *this;
+    }
+
+    // A member function, or any callable taking T& (or T*) first.
+    template <class F, class... D>
+    ClassBuilder& Method(const std::string& name, F f, Defaults<D...> defaults = {}) {
+        lua_detail::AddFunction(
+            env_, info_, name, true,
+            lua_detail::MakeBinding<T>(&info_, Qualified(name), std::move(f), std::move(defaults)));
+        return *this;
+    }
+
+    template <class F, class... D>
+    ClassBuilder& StaticMethod(const std::string& name, F f, Defaults<D...> defaults = {}) {
+        lua_detail::AddFunction(env_, info_, name, false,
+                                lua_detail::MakeBinding<void>(&info_, Qualified(name), std::move(f),
+                                                              std::move(defaults)));
+        return *this;
+    }
+
+    // Read-only: a getter (member function or callable taking const T&).
+    template <class G>
+    ClassBuilder& Property(const std::string& name, G getter) {
+        return InstanceProperty(
+            name, MakeGetter(getter), [](lua_State*, T&, int) {}, true);
+    }
+    // Readable and writable: a getter and a setter (member function or callable taking T&, value).
+    template <class G, class S>
+    ClassBuilder& Property(const std::string& name, G getter, S setter) {
+        return InstanceProperty(name, MakeGetter(getter), MakeSetter(Qualified(name), setter),
+                                false);
+    }
+
+    template <class M, class C>
+    ClassBuilder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member),
+                                false);
+    }
+    template <class M, class C>
+    ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return InstanceProperty(
+            name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
+    }
+
+    // Static properties: a nullary getter and an optional unary setter.
+    template <class G>
+    ClassBuilder& StaticProperty(const std::string& name, G getter) {
+        return StaticAccessor(
+            name, StaticGetter(getter), [](lua_State*, int) {}, true);
+    }
+    template <class G, class S>
+    ClassBuilder& StaticProperty(const std::string& name, G getter, S setter) {
+        auto s = lua_detail::Normalize(setter);
+        using V = lua_detail::FirstParam<decltype(s)>;
+        std::string qualified = Qualified(name);
+        return StaticAccessor(
+            name, StaticGetter(getter),
+            [s, qualified](lua_State* L, int idx) {
+                auto value = lua_detail::PropertyValue<V>(L, idx, qualified);
+                s(Param<V>::Pass(value));
+            },
+            false);
+    }
+    // A static variable, readable and writable.
+    template <class V>
+    ClassBuilder& StaticField(const std::string& name, V* variable) {
+        std::string qualified = Qualified(name);
+        return StaticAccessor(
+            name, [variable](lua_State* L) { return PushResult(L, *variable); },
+            [variable, qualified](lua_State* L, int idx) {
+                *variable = lua_detail::PropertyValue<V>(L, idx, qualified);
+            },
+            false);
+    }
+    // A value fixed at registration.
+    template <class V>
+    ClassBuilder& Constant(const std::string& name, const V& value) {
+        velmor::Push(env_.state(), value);
+        lua_detail::AddConstant(env_, info_, name);
+        return *this;
+    }
+
+    // `Class.Instance`: the one instance of a singleton class, read-only.
+    ClassBuilder& Singleton() {
+        return StaticProperty("Instance", [] { return T::Instance(); });
+    }
+
+    // Lets scripts add this component class to scene objects (see componentFactory).
+    ClassBuilder& AddableComponent() {
+        static_assert(std::is_base_of_v<Component, T>,
+                      "only components can be added to scene objects");
+        info_.componentFactory = [](SceneObject& object) -> std::shared_ptr<Component> {
+            return object.AddComponent<T>();
+        };
+        return *this;
+    }
+
+    // The registered base class B: its members are reachable on T, and a T passes where a B is
+    // expected.
+    template <class B>
+    ClassBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        ClassInfo* base = env_.FindClass(lua_detail::TypeId<B>());
+        if (!base)
+            throw LuaError("base class of " + info_.name +
+                           " is not registered: " + ShortTypeName(typeid(B)));
+        lua_detail::SetBase(env_, info_, *base,
+                            [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
+        return *this;
+    }
+
+  private:
+    std::string Qualified(const std::string& name) const { return info_.name + "." + name; }
+
+    template <class G>
+    static auto MakeGetter(G getter) {
+        auto g = lua_detail::Normalize(getter);
+        return
+            [g](lua_State* L, T& self) -> int { return lua_detail::PushMemberResult(L, g(self)); };
+    }
+    template <class S>
+    static auto MakeSetter(std::string qualified, S setter) {
+        auto s = lua_detail::Normalize(setter);
+        using V = lua_detail::SecondParam<decltype(s)>;
+        return [s, qualified](lua_State* L, T& self, int idx) {
+            auto value = lua_detail::PropertyValue<V>(L, idx, qualified);
+            s(self, Param<V>::Pass(value));
+        };
+    }
+    template <class M, class C>
+    static auto FieldGetter(M C::*member) {
+        return [member](lua_State* L, T& self) -> int {
+            if constexpr (kIsHostClass<M> && !std::is_base_of_v<Object, M>) {
+                lua_detail::PushMember(L, LuaValue<M>::Class(L), &(self.*member), 1);
+                return 1;
+            } else {
+                velmor::Push(L, self.*member);
+                return 1;
+            }
+        };
+    }
+    template <class M, class C>
+    static auto FieldSetter(std::string qualified, M C::*member) {
+        return [member, qualified](lua_State* L, T& self, int idx) {
+            self.*member = lua_detail::PropertyValue<M>(L, idx, qualified);
+        };
+    }
+    template <class G>
+    static auto StaticGetter(G getter) {
+        return [getter](lua_State* L) -> int { return PushResult(L, getter()); };
+    }
+
+    template <class Get, class Set>
+    ClassBuilder& InstanceProperty(const std::string& name, Get get, Set set, bool readOnly) {
+        lua_detail::AddProperty(
+            env_, info_, name, false,
+            std::make_unique<lua_detail::InstanceProperty<T, Get, Set>>(
+                &info_, Qualified(name), std::move(get), std::move(set), readOnly));
+        return *this;
+    }
+    template <class Get, class Set>
+    ClassBuilder& StaticAccessor(const std::string& name, Get get, Set set, bool readOnly) {
+        lua_detail::AddProperty(
+            env_, info_, name, true,
+            std::make_unique<lua_detail::StaticProperty<Get, Set>>(
+                &info_, Qualified(name), std::move(get), std::move(set), readOnly));
+        return *this;
+    }
+
+    LuaEnv& env_;
+    ClassInfo& info_;
+};
+
+// Registers the named values of an enumeration:
+//   env.Enum<SDKSystem>("SDKSystem").Value("None", SDKSystem::None).Value("Quick",
+//   SDKSystem::Quick);
+// Scripts read SDKSystem.Quick (an integer) and convert with SDKSystem(3) or SDKSystem("Quick").
+template <class E>
+class EnumBuilder {
+  public:
+    EnumBuilder(LuaEnv& env, lua_detail::EnumInfo& info) : env_(env), info_(info) {}
+    EnumBuilder& Value(const std::string& name, E value) {
+        lua_detail::AddEnumValue(env_, info_, name, static_cast<lua_Integer>(value));
+        return *this;
+    }
+
+  private:
+    LuaEnv& env_;
+    lua_detail::EnumInfo& info_;
+};
+
+namespace lua_detail {
+template <class T>
+ClassInfo& RegisterClass(LuaEnv& env, const std::string& name, bool placed) {
+    if (ClassInfo* info = env.FindClass(TypeId<T>())) {
+        if (info->name != name)
+            throw LuaError(ShortTypeName(typeid(T)) + " is already registered as " + info->name);
+        return *info;
+    }
+    auto created = std::make_unique<ClassInfo>();
+    created->name = name;
+    created->typeId = TypeId<T>();
+    created->type = &typeid(T);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        created->fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+        created->toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
+    }
+    return CreateClass(env, std::move(created), placed);
+}
+}  // namespace lua_detail
+
+template <class T>
+ClassBuilder<T> LuaEnv::Class(const std::string& name) {
+    return ClassBuilder<T>(*this, lua_detail::RegisterClass<T>(*this, name, true));
+}
+
+template <class E>
+EnumBuilder<E> LuaEnv::Enum(const std::string& name) {
+    static_assert(std::is_enum_v<E>);
+    int id = lua_detail::TypeId<E>();
+    bool known = FindEnum(id) != nullptr;
+    lua_detail::EnumInfo& info = AddEnum(id, name);
+    if (!known)
+        lua_detail::CreateEnumTable(*this, info);
+    return EnumBuilder<E>(*this, info);
+}
+
+template <class I, class F>
+void LuaEnv::Interface(F factory) {
+    AddBridgeFactory(lua_detail::TypeId<I>(), [factory](LuaTable table) -> std::shared_ptr<void> {
+        std::shared_ptr<I> bridge = factory(std::move(table));
+        return bridge;
+    });
+}
+
+}  // namespace velmor

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+
+#include "platform/lua/lua_error.h"
+#include "platform/lua/lua_value.h"
+
+namespace velmor {
+
+class LuaEnv;
+
+namespace lua_detail {
+
+// What a reference needs of its state. Shared with the LuaEnv's own control
+// block, so a reference keeps the state open; L is null once it is closed.
+struct StateHandle {
+    lua_State* L = nullptr;  // the main thread
+    LuaEnv* env = nullptr;
+    std::thread::id mainThread;
+};
+
+std::shared_ptr<const StateHandle> HandleOf(lua_State* L);
+// Frees a registry slot; from another thread it waits for the next tick.
+void ReleaseRef(const StateHandle& handle, int ref);
+[[noreturn]] void ThrowClosed();
+
+// Message handler of every protected call: keeps the traceback for the LuaError.
+int MessageHandler(lua_State* L);
+// Turns the error at the top of the stack into a LuaError.
+[[noreturn]] void ThrowError(lua_State* L, int status);
+// lua_pcall with the message handler at msgh; a failure throws LuaError.
+void ProtectedCall(lua_State* L, int nargs, int nresults, int msgh);
+
+// Puts the stack back to its height when the scope ends, whatever happens.
+class StackRestore {
+  public:
+    StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
+    ~StackRestore() { lua_settop(L_, top_); }
+    StackRestore(const StackRestore&) = delete;
+    StackRestore& operator=(const StackRestore&) = delete;
+    int top() const { return top_; }
+
+  private:
+    lua_State* L_;
+    int top_;
+};
+
+template <class R>
+[[gnu::always_inline]] inline R ResultAs(lua_State* L, int idx, const char* what) {
+    try {
+        return LuaValue<R>::Get(L, idx);
+    } catch (const ConversionError& e) {
+        throw LuaError(std::string(what) + ": " + e.what());
+    }
+}
+
+}  // namespace lua_detail
+
+// A reference from the host to a Lua value, anchored in the registry of the
+// main thread (so one made inside a coroutine outlives the coroutine). The
+// slot is released exactly once: by Dispose() or by the destructor. A copy is
+// a reference of its own.
+class LuaRef {
+  public:
+    LuaRef() = default;
+    // References the value at idx of L, which may be any thread of the state.
+    static LuaRef FromStack(lua_State* L, int idx);
+    LuaRef(const LuaRef& other);
+    LuaRef& operator=(const LuaRef& other);
+    LuaRef(LuaRef&& other) noexcept;
+    LuaRef& operator=(LuaRef&& other) noexcept;
+    ~LuaRef() { Release(); }
+
+    void Dispose() { Release(); }
+    bool IsNil() const { return ref_ == LUA_NOREF || ref_ == LUA_REFNIL; }
+    explicit operator bool() const { return !IsNil(); }
+    // The Lua type (LUA_TNIL, LUA_TTABLE, ...).
+    int type() const;
+    // Pushes the value (nil when empty) onto L, a thread of the same state.
+    void Push(lua_State* L) const;
+    // The main thread of the state; throws LuaError once the state is closed.
+    lua_State* state() const {
+        if (!handle_ || !handle_->L)
+            lua_detail::ThrowClosed();
+        return handle_->L;
+    }
+    template <class T>
+    T As() const {
+        lua_State* L = state();
+        lua_detail::StackRestore restore(L);
+        Push(L);
+        return lua_detail::ResultAs<T>(L, -1, "value");
+    }
+
+  protected:
+    void Release();
+
+    std::shared_ptr<const lua_detail::StateHandle> handle_;
+    int ref_ = LUA_NOREF;
+};
+
+class LuaTable : public LuaRef {
+  public:
+    LuaTable() = default;
+    // Throws LuaError when the value is neither a table nor nil.
+    explicit LuaTable(LuaRef ref);
+
+    // Reads t[key], honouring metatables; an error of a metamethod becomes a LuaError.
+    template <class V>
+    V Get(std::string_view key) const {
+        lua_State* L = state();
+        lua_detail::StackRestore restore(L);
+        PushField(L, key);
+        return lua_detail::ResultAs<V>(L, -1, ("field '" + std::string(key) + "'").c_str());
+    }
+    // t[key] = value, honouring metatables.
+    template <class V>
+    void Set(std::string_view key, const V& value) const {
+        lua_State* L = state();
+        lua_detail::StackRestore restore(L);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
+        lua_pushcfunction(L, &SetFieldThunk);
+        Push(L);
+        lua_pushlstring(L, key.data(), key.size());
+        velmor::Push(L, value);
+        lua_detail::ProtectedCall(L, 3, 0, restore.top() + 1);
+    }
+    void SetMetatable(const LuaTable& metatable) const;
+    // Pushes t[key] onto L (the main thread), read as Get does.
+    void PushField(lua_State* L, std::string_view key) const;
+
+  private:
+    static int SetFieldThunk(lua_State* L);
+};
+
+class LuaFunction : public LuaRef {
+  public:
+    LuaFunction() = default;
+    // Throws LuaError when the value is neither a function nor nil.
+    explicit LuaFunction(LuaRef ref);
+
+    // A protected call; a Lua error becomes a LuaError carrying its message and traceback.
+    template <class R = void, class... A>
+    R Call(const A&... args) const {
+        lua_State* L = state();
+        if (IsNil())
+            throw LuaError("call of an empty or disposed function reference");
+        lua_detail::StackRestore restore(L);
+        // A few slots are always free (Lua leaves C code at least LUA_MINSTACK and the bridge
+        // uses few), so only longer argument lists pay for the check.
+        if constexpr (sizeof...(A) > 4) {
+            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2))
+                throw LuaError("Lua stack overflow");
+        }
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+        (velmor::Push(L, args), ...);
+        int status = lua_pcall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1,
+                               restore.top() + 1);
+        if (status != LUA_OK)
+            lua_detail::ThrowError(L, status);
+        if constexpr (!std::is_void_v<R>)
+            return lua_detail::ResultAs<R>(L, -1, "result");
+    }
+};
+
+template <>
+struct LuaValue<LuaRef> {
+    static void Push(lua_State* L, const LuaRef& r) { r.Push(L); }
+    static int Score(lua_State*, int) { return 1; }
+    static LuaRef Get(lua_State* L, int idx) { return LuaRef::FromStack(L, idx); }
+};
+
+template <>
+struct LuaValue<LuaTable> {
+    static void Push(lua_State* L, const LuaTable& r) { r.Push(L); }
+    static int Score(lua_State* L, int idx) {
+        int t = lua_type(L, idx);
+        return t == LUA_TTABLE ? 3 : t <= LUA_TNIL ? 1 : 0;
+    }
+    static LuaTable Get(lua_State* L, int idx) {
+        int t = lua_type(L, idx);
+        if (t <= LUA_TNIL)
+            return LuaTable();
+        if (t != LUA_TTABLE)
+            lua_detail::ThrowMismatch(L, idx, "table");
+        return LuaTable(LuaRef::FromStack(L, idx));
+    }
+};
+
+template <>
+struct LuaValue<LuaFunction> {
+    static void Push(lua_State* L, const LuaFunction& r) { r.Push(L); }
+    static int Score(lua_State* L, int idx) {
+        int t = lua_type(L, idx);
+        return t == LUA_TFUNCTION ? 3 : t <= LUA_TNIL ? 1 : 0;
+    }
+    static LuaFunction Get(lua_State* L, int idx) {
+        int t = lua_type(L, idx);
+        if (t <= LUA_TNIL)
+            return LuaFunction();
+        if (t != LUA_TFUNCTION)
+            lua_detail::ThrowMismatch(L, idx, "function");
+        return LuaFunction(LuaRef::FromStack(L, idx));
+    }
+};
+
+}  // namespace velmor
