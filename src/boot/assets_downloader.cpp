@@ -1,6 +1,7 @@
 #include "boot/assets_downloader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,8 @@ namespace velmor {
 namespace {
 
 constexpr int kRequestTimeoutSeconds = 30;
+// How often the resume record is brought up to date while files keep finishing.
+constexpr std::chrono::milliseconds kResumeCommitInterval{200};
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -186,7 +189,7 @@ void AssetsDownloader::SaveAsset(const std::string& assetPath,
                                  const std::vector<uint8_t>& bytes) const {
     std::filesystem::path savePath = persistentPath + "/" + assetPath;
     std::filesystem::create_directories(savePath.parent_path());
-    ReplaceFileAtomically(savePath, bytes);
+    ReplaceFileAtomically(savePath, bytes, Durability::Deferred);
 }
 
 void AssetsDownloader::FinishAsset(size_t index) {
@@ -195,7 +198,8 @@ void AssetsDownloader::FinishAsset(size_t index) {
     loadedSize += static_cast<double>(totalList[index].size);
     loadedDic[key] = true;
     loadedStr += "," + key;
-    WriteResumeFile();
+    resumeBehind_ = true;
+    CommitResumeRecordIfDue();
     failedDic[key] = 0;
     if (!isDownloadError && loadedNum != static_cast<int>(totalList.size()))
         DownLoadAssets();
@@ -214,16 +218,36 @@ void AssetsDownloader::FailAsset(size_t index) {
         onError();
 }
 
+// The files are flushed before the record that names them: after a power cut the
+// record may lag behind the files on disk, but never runs ahead of them.
+void AssetsDownloader::CommitResumeRecord() {
+    SyncFileSystem(persistentPath);
+    WriteResumeFile();
+    resumeBehind_ = false;
+    lastResumeCommit_ = std::chrono::steady_clock::now();
+}
+
+void AssetsDownloader::CommitResumeRecordIfDue() {
+    if (resumeBehind_ &&
+        std::chrono::steady_clock::now() - lastResumeCommit_ >= kResumeCommitInterval)
+        CommitResumeRecord();
+}
+
 void AssetsDownloader::OnDestroy() {
     for (const auto& request : inFlight_)
         request->Dispose();
     inFlight_.clear();
+    if (resumeBehind_)
+        CommitResumeRecord();
 }
 
 void AssetsDownloader::Update() {
+    CommitResumeRecordIfDue();
     if (onLoadUpdate) {
         onLoadUpdate();
         if (loadedNum >= static_cast<int>(totalList.size())) {
+            if (resumeBehind_)
+                CommitResumeRecord();
             onLoadUpdate = nullptr;
             if (onSaveOver)
                 onSaveOver();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -87,10 +88,17 @@ class AssetsDownloader : public Component {
     void FinishAsset(size_t index);
     void FailAsset(size_t index);
     void WriteResumeFile() const;
+    void CommitResumeRecord();
+    void CommitResumeRecordIfDue();
     void ReadResumeFile();
 
     // Every index below it is taken, so the search for a free one starts here.
     size_t firstUntaken_ = 0;
+    // Finished files are written back in batches: the resume record is rewritten
+    // after a flush of the storage, at most every kResumeCommitInterval while files
+    // keep finishing, and always before onSaveOver and when the downloader ends.
+    bool resumeBehind_ = false;
+    std::chrono::steady_clock::time_point lastResumeCommit_{};
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
 };

@@ -36,7 +36,7 @@ class TemporaryFile {
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    void Write(std::span<const uint8_t> bytes) {
+    void Write(std::span<const uint8_t> bytes, Durability durability) {
         // mkstemp makes the file private; content files are ordinary readable files.
         if (fchmod(fd_, 0644) != 0)
             Fail(target_, "setting the file mode", errno);
@@ -51,8 +51,11 @@ class TemporaryFile {
             next += written;
             left -= static_cast<size_t>(written);
         }
-        if (fsync(fd_) != 0)
+        if (durability == Durability::Synced && fsync(fd_) != 0)
             Fail(target_, "flushing to disk", errno);
+        // Only a head start for the later flush of the batch, which reports failures.
+        if (durability == Durability::Deferred)
+            sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
         int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0)
@@ -72,32 +75,38 @@ class TemporaryFile {
     bool renamed_ = false;
 };
 
-void SyncFolder(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Runs sync (fsync or syncfs) on the folder; failures name `subject`.
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& subject,
+                int (*sync)(int), const char* step) {
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        Fail(target, "opening its folder", errno);
-    int result = fsync(fd);
+        Fail(subject, "opening its folder", errno);
+    int result = sync(fd);
     int error = errno;
     close(fd);
     if (result != 0)
-        Fail(target, "syncing its folder", error);
+        Fail(subject, step, error);
 }
 
 }  // namespace
 
-void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                           Durability durability) {
     TemporaryFile temporary(path);
-    temporary.Write(bytes);
+    temporary.Write(bytes, durability);
     temporary.RenameOverTarget();
-    SyncFolder(path);
+    if (durability == Durability::Synced)
+        SyncFolder(path.parent_path(), path, fsync, "syncing its folder");
 }
 
-void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
-    ReplaceFileAtomically(path,
-                          std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text,
+                           Durability durability) {
+    ReplaceFileAtomically(
+        path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), durability);
+}
+
+void SyncFileSystem(const std::filesystem::path& folder) {
+    SyncFolder(folder, folder, syncfs, "flushing its file system");
 }
 
 }  // namespace velmor

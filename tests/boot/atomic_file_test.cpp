@@ -30,7 +30,11 @@ TEST(AtomicFile, CreatesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(ReadFile(dir / "version"), "a longer new text");
     ReplaceFileAtomically(dir / "empty", std::string_view(""));
     EXPECT_EQ(ReadFile(dir / "empty"), "");
-    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+    ReplaceFileAtomically(dir / "later", std::string_view("flushed in a batch"),
+                          Durability::Deferred);
+    SyncFileSystem(dir.path());
+    EXPECT_EQ(ReadFile(dir / "later"), "flushed in a batch");
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);
 }
 
 TEST(AtomicFile, FailureNamesTheFileAndLeavesTheTargetAsItWas) {
