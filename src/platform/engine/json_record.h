@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -15,7 +19,8 @@ namespace velmor {
 //   static constexpr auto kFields = std::make_tuple(JsonField("name", &Record::name), ...);
 // Reading starts from a default record and overwrites only the keys present
 // (unknown keys are skipped); writing emits every field in list order, compact.
-// Enumerations travel as integers; nested records and lists of them work too.
+// Enumerations travel as integers; nested records and lists of them work too;
+// an empty std::optional is JSON null.
 
 template <class Record, class Value>
 struct JsonFieldRef {
@@ -44,6 +49,30 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A number that the integer type cannot hold is an error rather than a wrapped value.
+template <class Int>
+Int IntegerFromJson(const nlohmann::ordered_json& json, const std::string& where) {
+    bool fits = true;
+    if (json.is_number_float()) {
+        const double value = json.get<double>();
+        const double limit = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+        const double below = std::is_signed_v<Int> ? -limit - 1 : -1;
+        fits = value > below && value < limit;
+    } else if (json.is_number_unsigned()) {
+        fits = std::in_range<Int>(json.get<uint64_t>());
+    } else if (json.is_number_integer()) {
+        fits = std::in_range<Int>(json.get<int64_t>());
+    }
+    if (!fits)
+        throw JsonRecordError(where + ": the number " + json.dump() + " is out of range");
+    return json.get<Int>();
+}
+
 template <class Record>
 nlohmann::ordered_json RecordToJson(const Record& record);
 template <class Record>
@@ -53,6 +82,8 @@ template <class Value>
 nlohmann::ordered_json ValueToJson(const Value& value) {
     if constexpr (IsJsonRecord<Value>::value) {
         return RecordToJson(value);
+    } else if constexpr (IsOptional<Value>::value) {
+        return value ? ValueToJson(*value) : nlohmann::ordered_json();
     } else if constexpr (IsVector<Value>::value) {
         auto array = nlohmann::ordered_json::array();
         for (const auto& item : value)
@@ -69,6 +100,12 @@ template <class Value>
 void ValueFromJson(const nlohmann::ordered_json& json, Value& value, const std::string& where) {
     if constexpr (IsJsonRecord<Value>::value) {
         RecordFromJson(json, value, where);
+    } else if constexpr (IsOptional<Value>::value) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        ValueFromJson(json, value.emplace(), where);
     } else if constexpr (IsVector<Value>::value) {
         if (json.is_null()) {
             value.clear();
@@ -83,7 +120,9 @@ void ValueFromJson(const nlohmann::ordered_json& json, Value& value, const std::
             value.push_back(std::move(element));
         }
     } else if constexpr (std::is_enum_v<Value>) {
-        value = static_cast<Value>(json.get<std::underlying_type_t<Value>>());
+        value = static_cast<Value>(IntegerFromJson<std::underlying_type_t<Value>>(json, where));
+    } else if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) {
+        value = IntegerFromJson<Value>(json, where);
     } else {
         value = json.get<Value>();
     }
@@ -118,15 +157,19 @@ void RecordFromJson(const nlohmann::ordered_json& json, Record& record, const st
     std::apply([&](const auto&... field) { (readField(field), ...); }, Record::kFields);
 }
 
-// Parses text as a record; `where` names the file or address for the error.
-template <class Record>
-Record ParseRecord(const std::string& text, const std::string& where) {
-    nlohmann::ordered_json json;
+// Parses JSON text; `where` names the file or address for the error.
+inline nlohmann::ordered_json ParseJsonText(const std::string& text, const std::string& where) {
     try {
-        json = nlohmann::ordered_json::parse(text);
+        return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonRecordError(where + " is not valid JSON: " + e.what());
     }
+}
+
+// Parses text as a record; `where` names the file or address for the error.
+template <class Record>
+Record ParseRecord(const std::string& text, const std::string& where) {
+    nlohmann::ordered_json json = ParseJsonText(text, where);
     Record record{};
     RecordFromJson(json, record, where);
     return record;

@@ -212,8 +212,6 @@ ClassInfo& CreateClass(LuaEnv& env, std::unique_ptr<ClassInfo> created, bool pla
     lua_newtable(L);
     PushRef(L, info.classMetatableRef);
     lua_setmetatable(L, -2);
-    lua_pushvalue(L, -1);
-    info.classTableRef = luaL_ref(L, LUA_REGISTRYINDEX);
     if (placed)
         PlaceNamed(env, info.name);
     return info;
@@ -250,7 +248,6 @@ void AddFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool met
 
 void AddConstructor(LuaEnv& env, ClassInfo& info, std::unique_ptr<Callable> callable) {
     AddFunction(env, info, "New", false, std::move(callable));
-    info.hasConstructor = true;
     lua_State* L = env.state();
     StackRestore restore(L);
     PushRef(L, info.classMetatableRef);

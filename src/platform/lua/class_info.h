@@ -106,11 +106,9 @@ struct ClassInfo {
     int membersRef = LUA_NOREF;    // instance methods and properties
     int staticsRef = LUA_NOREF;    // static members, nested classes, the constructor
     int metatableRef = LUA_NOREF;  // metatable of the instances
-    int classTableRef = LUA_NOREF;
     int classMetatableRef = LUA_NOREF;
     bool hasInstanceProperties = false;
     bool hasStaticProperties = false;
-    bool hasConstructor = false;
 
     std::map<std::string, FunctionEntry> instanceFunctions;
     std::map<std::string, FunctionEntry> staticFunctions;

@@ -348,12 +348,9 @@ typename Param<V>::Stored PropertyValue(lua_State* L, int idx, const std::string
     }
 }
 
-}  // namespace lua_detail
-
 // Host callbacks made from Lua functions hold the function through a shared
 // reference: it is released when the last copy of the callback is destroyed,
 // or at once by DisposeLuaCallback.
-namespace lua_detail {
 template <class R, class... A>
 struct LuaCallback {
     std::shared_ptr<LuaFunction> function;

@@ -86,6 +86,9 @@ class Bindings : public test::LuaFixture {
             .ReadOnlyField("id", &Counter::id)
             .StaticField("created", &Counter::created)
             .StaticProperty("answer", [] { return 42; })
+            .StaticProperty(
+                "limit", [] { return Counter::created * 10; },
+                [](int v) { Counter::created = v / 10; })
             .StaticMethod("Sum", [](int64_t a, int64_t b) { return a + b; })
             .Constant("LIMIT", 100);
         env->Class<Counter::Step>("Counter.Step")
@@ -129,6 +132,9 @@ TEST_F(Bindings, PropertiesAndFields) {
     EXPECT_EQ(Eval<int64_t>("c.doubled"), 12);
     EXPECT_EQ(Eval<std::string>("c.label"), "set");
     EXPECT_EQ(Counter::created, 3);
+    Run("Counter.limit = 70");
+    EXPECT_EQ(Eval<int>("Counter.limit"), 70);
+    EXPECT_EQ(Counter::created, 7);
     EXPECT_EQ(Eval<int>("c.id"), 7);
     EXPECT_TRUE(Eval<LuaRef>("c.nothing").IsNil());
 
@@ -155,6 +161,9 @@ TEST_F(Bindings, NestedClassesEnumerationsAndBases) {
     EXPECT_EQ(ErrorOf("return Color('Purple')"), "Color has no value Purple");
     EXPECT_EQ(ErrorOf("return Color.Purple"), "Color has no value 'Purple'");
     EXPECT_EQ(ErrorOf("Color.Red = 3"), "Color is read-only");
+    EXPECT_EQ(Eval<int>("(function() local sum = 0; for _, v in pairs(Color) do sum = sum + v end; "
+                        "return sum end)()"),
+              7);
 
     EXPECT_EQ(Eval<std::string>("Derived():Name() .. '/' .. Derived():Own()"), "base/derived");
     EXPECT_EQ(
