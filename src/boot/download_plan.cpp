@@ -2,6 +2,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "boot/asset_path.h"
 
 namespace velmor {
 
@@ -36,9 +39,16 @@ DownloadPlan DownloadPlan::Compute(const std::vector<ManifestConfig>& local,
             plan.totalSize += static_cast<double>(entry.size);
         }
     }
-    for (const auto& entry : local)
-        if (!remoteIndex.contains(entry.path))
-            plan.needDeleteList.push_back(entry);
+    std::unordered_set<std::string> remoteFiles;
+    for (const auto& entry : remote)
+        remoteFiles.insert(ToAssetPath(entry.path));
+    for (const auto& entry : local) {
+        if (remoteIndex.contains(entry.path))
+            continue;
+        plan.needDeleteList.push_back(entry);
+        if (!remoteFiles.contains(ToAssetPath(entry.path)))
+            plan.obsoleteFiles.push_back(entry);
+    }
     return plan;
 }
 

@@ -19,6 +19,9 @@ struct DownloadPlan {
     std::vector<ManifestConfig> updateList;
     // Local entries that the remote manifest no longer names, in local order.
     std::vector<ManifestConfig> needDeleteList;
+    // The entries of needDeleteList whose file no remote entry names ("a#b" and "a/b"
+    // are the same file): the files that may be removed once the update is saved.
+    std::vector<ManifestConfig> obsoleteFiles;
     // Sum of the sizes of the update list.
     double totalSize = 0;
 

@@ -23,7 +23,14 @@ TEST(DownloadPlan, FetchesNewAndChangedEntriesInRemoteOrderAndListsTheDropped) {
     auto plan = DownloadPlan::Compute(local, remote);
     EXPECT_EQ(Paths(plan.updateList), (std::vector<std::string>{"new#z", "b", "new#c"}));
     EXPECT_EQ(Paths(plan.needDeleteList), (std::vector<std::string>{"gone#one", "gone#two"}));
+    EXPECT_EQ(Paths(plan.obsoleteFiles), (std::vector<std::string>{"gone#one", "gone#two"}));
     EXPECT_EQ(plan.totalSize, 1557.0);
+}
+
+TEST(DownloadPlan, AFileTheRemoteManifestStillNamesUnderAnotherSpellingIsNotObsolete) {
+    auto plan = DownloadPlan::Compute({{"ui#bg.ab", 1, "a"}}, {{"ui/bg.ab", 1, "b"}});
+    EXPECT_EQ(Paths(plan.needDeleteList), std::vector<std::string>{"ui#bg.ab"});
+    EXPECT_TRUE(plan.obsoleteFiles.empty());
 }
 
 TEST(DownloadPlan, EqualManifestsAndZeroSizeChangesNeedNoBytes) {
