@@ -1,5 +1,9 @@
 #include "script/script_surface.h"
 
+#include "net/game_client_lua.h"
+#include "net/http_proxy_lua.h"
+#include "net/image_downloader_lua.h"
+#include "net/video_loader_lua.h"
 #include "presentation/game_random_lua.h"
 #include "script/registrations_lua.h"
 
@@ -23,6 +27,11 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterLuaScript(env);
     RegisterGameWindow(env);
     RegisterGameLoader(env);
+
+    RegisterGameClient(env);
+    RegisterHttpProxy(env);
+    RegisterImageDownloader(env);
+    RegisterVideoLoader(env);
 
     RegisterGameRandom(env);
 }

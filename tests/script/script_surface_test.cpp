@@ -104,5 +104,17 @@ TEST_F(ScriptSurfaceTest, ScriptHostClassesFromScripts) {
     EXPECT_EQ(LuaInstance::luaEnv, env);
 }
 
+TEST_F(ScriptSurfaceTest, EveryServiceClassIsReachableUnderItsName) {
+    Run(R"(
+        reached = {
+            GameClient.Instance ~= nil, HttpProxy.Instance ~= nil, ImageDownloader.Instance ~= nil,
+            ImageDownloader.LoadTask() ~= nil, ImageDownloader.OverTask() ~= nil,
+            VideoLoader ~= nil, GameRandom ~= nil,
+        }
+    )");
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(Eval<bool>("reached[" + std::to_string(i) + "]")) << i;
+}
+
 }  // namespace
 }  // namespace velmor::test
