@@ -6,6 +6,7 @@
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
 #include "app/pack_command.h"
+#include "app/run_command.h"
 #include "app/serve_command.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     velmor::AddKeygenRsaCommand(app, context);
     velmor::AddPackCommand(app, context);
     velmor::AddServeCommand(app, context);
+    int runStatus = 0;
+    velmor::AddRunCommand(app, context, runStatus);
 
-    return velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
+    int status = velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
+    return status != 0 ? status : runStatus;
 }

@@ -10,6 +10,7 @@
 #include "boot/asset_path.h"
 #include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
+#include "boot/patch_scene.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
@@ -97,6 +98,7 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onLoadUpdate = std::move(onLoadUpdateCall);
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
+    PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
     StartTasks();
 }
 
