@@ -103,6 +103,27 @@ TEST_F(TweenProxyScripts, OverloadsWithOneArgumentCountAreToldApartByTargetAndSt
     EXPECT_NE(cameraByScript, transformByScript);
 }
 
+TEST_F(TweenProxyScripts, EachOfTheFortySevenNamesIsAStaticFunction) {
+    Run(R"(
+        names = {'DoMove', 'DOAspect', 'DOBlendableColor', 'DOBlendableLocalMoveBy',
+            'DOBlendableLocalRotateBy', 'DOBlendableMoveBy', 'DOBlendableRotateBy',
+            'DOBlendableScaleBy', 'DOColor', 'DOFade', 'DOFarClipPlane', 'DOFieldOfView',
+            'DOFloat', 'DOIntensity', 'DOLocalMove', 'DOLocalMoveX', 'DOLocalMoveY', 'DOLocalMoveZ',
+            'DOLocalRotate', 'DOLocalRotateQuaternion', 'DOMove', 'DOMoveX', 'DOMoveY', 'DOMoveZ',
+            'DONearClipPlane', 'DOOffset', 'DOOrthoSize', 'DOPitch', 'DOPixelRect',
+            'DOPunchPosition', 'DOPunchRotation', 'DOPunchScale', 'DORect', 'DOResize', 'DORotate',
+            'DORotateQuaternion', 'DOScale', 'DOScaleX', 'DOScaleY', 'DOScaleZ',
+            'DOShadowStrength', 'DOShakePosition', 'DOShakeRotation', 'DOShakeScale', 'DOTiling',
+            'DOTime', 'DOVector'}
+        missing = {}
+        for _, name in ipairs(names) do
+            if type(TweenProxy[name]) ~= 'function' then missing[#missing + 1] = name end
+        end
+    )");
+    EXPECT_EQ(Eval<int>("#names"), 47);
+    EXPECT_EQ(Eval<std::string>("table.concat(missing, ' ')"), "");
+}
+
 TEST_F(TweenProxyScripts, ArgumentsThatFitNoOverloadAndConstructionAreRefused) {
     EXPECT_EQ(ErrorOf("TweenProxy.DOFade(hero.transform, 1, 1)"),
               "invalid arguments to TweenProxy.DOFade!");
