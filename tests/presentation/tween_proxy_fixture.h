@@ -20,7 +20,7 @@ namespace velmor::test {
 
 // A Lua state with the tween surface, an engine on the virtual clock at 30
 // frames per second (its first frame run), and objects to tween, known to the
-// scripts as `hero`, `camera` and `material`. Log lines are kept in `logged`.
+// scripts as `hero`, `camera` and `material`. Log lines are kept in `logged`, not printed.
 class TweenProxyFixture : public LuaFixture {
   protected:
     TweenProxyFixture() {
@@ -31,10 +31,14 @@ class TweenProxyFixture : public LuaFixture {
         env->Globals().Set("hero", hero.get());
         env->Globals().Set("camera", camera.get());
         env->Globals().Set("material", material.get());
+        Log::SetSink([](LogType, std::string_view) {});
         logHandler = Log::AddMessageHandler([this](const std::string& text, const std::string&,
                                                    LogType) { logged.push_back(text); });
     }
-    ~TweenProxyFixture() override { Log::RemoveMessageHandler(logHandler); }
+    ~TweenProxyFixture() override {
+        Log::RemoveMessageHandler(logHandler);
+        Log::SetSink({});
+    }
 
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i)

@@ -1,6 +1,7 @@
 #include "platform/tween/tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace {
 // Frame times add up with rounding, and times are given as floats: six frames of
 // 1/30 s must make the 0.2f s of a script (0.2000000030 s).
 constexpr double kTolerance = 1e-6;
+// Loops shorter than a frame end several times in it, but no more than this many, so a
+// tiny loop cannot stall the frame.
+constexpr int kMaxLoopEndsPerFrame = 100;
 
 // Runs a copy of a callback (it may kill its tween, which drops the original);
 // what it throws is logged and does not stop the tween's step.
@@ -29,7 +33,7 @@ void Run(TweenCallback callback) {
 }  // namespace
 
 Tween::Tween(std::weak_ptr<const Object> target, float duration, Ease ease)
-    : target_(std::move(target)), duration_(std::max(duration, 0.0f)), ease_(ease) {}
+    : target_(std::move(target)), duration_(duration > 0 ? duration : 0), ease_(ease) {}
 
 Tween::~Tween() = default;
 
@@ -39,7 +43,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    delay_ = std::max(seconds, 0.0f);
+    delay_ = seconds > 0 ? seconds : 0;
     if (!begun_)
         delayLeft_ = delay_;
     return *this;
@@ -156,7 +160,7 @@ void Tween::Advance(double deltaTime) {
     EnsureBegun();
     elapsed_ += deltaTime;
     // A long frame may end several loops; callbacks may pause, restart or kill.
-    while (isPlaying() && !complete_) {
+    for (int ends = 0; isPlaying() && !complete_; ++ends) {
         if (elapsed_ + kTolerance < duration_) {
             ShowLoop(completedLoops_, elapsed_ / duration_);
             Run(onUpdate_);
@@ -171,12 +175,15 @@ void Tween::Advance(double deltaTime) {
             return;
         }
         elapsed_ = std::max(0.0, elapsed_ - duration_);
-        if (duration_ <= 0) {
-            // A loop of no length ends once per frame.
+        if (duration_ <= kTolerance) {
+            // A loop of (next to) no length ends once per frame.
+            elapsed_ = 0;
             ShowLoop(completedLoops_ - 1, 1);
             Run(onStepComplete_);
             return;
         }
+        if (ends + 1 >= kMaxLoopEndsPerFrame)
+            elapsed_ = std::fmod(elapsed_, duration_);  // the loops beyond these are skipped
         Run(onStepComplete_);
     }
 }

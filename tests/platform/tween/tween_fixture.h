@@ -14,15 +14,19 @@
 namespace velmor::test {
 
 // An engine on the virtual clock at 30 frames per second, its first frame run,
-// and a scene object to tween. Log lines are kept in `logged`.
+// and a scene object to tween. Log lines are kept in `logged`, not printed.
 class TweenFixture : public ::testing::Test {
   protected:
     TweenFixture() {
         engine.RunFrame();
+        Log::SetSink([](LogType, std::string_view) {});
         logHandler = Log::AddMessageHandler([this](const std::string& text, const std::string&,
                                                    LogType) { logged.push_back(text); });
     }
-    ~TweenFixture() override { Log::RemoveMessageHandler(logHandler); }
+    ~TweenFixture() override {
+        Log::RemoveMessageHandler(logHandler);
+        Log::SetSink({});
+    }
 
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i)

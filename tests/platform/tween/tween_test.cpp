@@ -246,13 +246,27 @@ TEST_F(TweenTest, KillTweensOfAndKillAll) {
     EXPECT_EQ(other->transform().localPosition.x, 0);
 }
 
-TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstFrame) {
-    int completions = 0;
-    auto tween = TransformTweens::ScaleTo(&transform, 2.0f, 0);
-    tween->OnComplete([&] { ++completions; });
-    RunFrames(1);
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(transform.localScale, (Vector3{2, 2, 2}));
+TEST_F(TweenTest, NoDurationCompletesOnItsFirstFrameAndTinyEndlessLoopsDoNotStallIt) {
+    const float durations[] = {0, -1, std::nanf(""), 1e-9f};
+    for (float duration : durations) {
+        SCOPED_TRACE(duration);
+        int completions = 0;
+        auto tween = TransformTweens::ScaleTo(&transform, 2.0f, duration);
+        tween->OnComplete([&] { ++completions; });
+        RunFrames(1);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(transform.localScale, (Vector3{2, 2, 2}));
+        transform.localScale = {1, 1, 1};
+    }
+    // Next to no length: one loop a frame; short: at most 100 a frame.
+    auto tiny = MoveXLinear(transform, 1, 1e-7f);
+    tiny->SetLoops(-1);
+    auto other = SceneObject::Create("other");
+    auto tight = MoveXLinear(other->transform(), 1, 1e-5f);
+    tight->SetLoops(-1);
+    RunFrames(2);
+    EXPECT_EQ(tiny->completedLoops(), 2);
+    EXPECT_EQ(tight->completedLoops(), 200);
 }
 
 TEST_F(TweenTest, SnappingKeepsPositionsOnWholeNumbers) {
