@@ -15,6 +15,7 @@
 #include "presentation/tween_lua.h"
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
+#include "script/registrations_lua.h"
 
 namespace velmor {
 namespace {
@@ -61,6 +62,9 @@ BENCHMARK(StartAndCompleteFromCpp);
 void StartAndCompleteFromScript(benchmark::State& state) {
     Engine engine;
     auto env = LuaEnv::Create();
+    RegisterObject(*env);
+    RegisterComponent(*env);
+    RegisterSceneObject(*env);
     RegisterTweenTargets(*env);
     RegisterTween(*env);
     RegisterTweenProxy(*env);

@@ -1,8 +1,5 @@
 #include "presentation/tween_targets_lua.h"
 
-#include <memory>
-#include <string>
-
 #include "platform/engine/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
@@ -86,29 +83,15 @@ void RegisterValueTypes(LuaEnv& env) {
             .Field("endColor", &ColorPair::endColor);
 }
 
-void RegisterObjects(LuaEnv& env) {
-    if (!Known<Object>(env))
-        env.Class<Object>("Object").Property("instanceId", &Object::instanceId);
-    if (!Known<SceneObject>(env))
-        env.Class<SceneObject>("SceneObject")
-            .Base<Object>()
-            .StaticMethod("Create",
-                          [](const std::string& name) { return SceneObject::Create(name); })
-            .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); })
-            .Property("name", &SceneObject::name,
-                      [](SceneObject& o, std::string name) { o.set_name(std::move(name)); })
-            .Property("transform", [](SceneObject& o) -> Transform& { return o.transform(); })
-            .Method("AddComponent", [](SceneObject& object, const ClassInfo& cls) {
-                if (!cls.componentFactory)
-                    throw LuaError(cls.name + " is not a component");
-                return cls.componentFactory(object);
-            });
-    if (!Known<Component>(env))
-        env.Class<Component>("Component")
-            .Base<Object>()
-            .Property("sceneObject", [](Component& c) { return c.sceneObjectPtr(); })
-            .Property("transform", [](Component& c) -> Transform& { return c.transform(); })
-            .Property("enabled", &Component::enabled, &Component::set_enabled);
+// Scene objects and components reach their transforms; the transform lives inside its
+// scene object, so a script's handle on it reads as destroyed with the object.
+void RegisterTransforms(LuaEnv& env) {
+    env.Class<SceneObject>("SceneObject").Property("transform", [](SceneObject& o) -> Transform& {
+        return o.transform();
+    });
+    env.Class<Component>("Component").Property("transform", [](Component& c) -> Transform& {
+        return c.transform();
+    });
     if (!Known<Transform>(env))
         env.Class<Transform>("Transform")
             .Property("position", &Transform::position, &Transform::set_position)
@@ -200,8 +183,10 @@ void RegisterMaterial(LuaEnv& env) {
 }  // namespace
 
 void RegisterTweenTargets(LuaEnv& env) {
+    if (!Known<Object>(env) || !Known<Component>(env) || !Known<SceneObject>(env))
+        throw LuaError("RegisterTweenTargets needs Object, Component and SceneObject registered");
     RegisterValueTypes(env);
-    RegisterObjects(env);
+    RegisterTransforms(env);
     RegisterComponents(env);
     RegisterMaterial(env);
 }

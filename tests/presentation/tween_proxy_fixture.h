@@ -15,15 +15,19 @@
 #include "presentation/tween_lua.h"
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
+#include "script/registrations_lua.h"
 
 namespace velmor::test {
 
-// A Lua state with the tween surface, an engine on the virtual clock at 30
-// frames per second (its first frame run), and objects to tween, known to the
-// scripts as `hero`, `camera` and `material`. Log lines are kept in `logged`, not printed.
+// A Lua state with the engine's base classes and the tween surface, an engine on the virtual clock
+// at 30 frames per second (its first frame run), and objects to tween, known to the scripts as
+// `hero`, `camera` and `material`. Log lines are kept in `logged`, not printed.
 class TweenProxyFixture : public LuaFixture {
   protected:
     TweenProxyFixture() {
+        RegisterObject(*env);
+        RegisterComponent(*env);
+        RegisterSceneObject(*env);
         RegisterTweenTargets(*env);
         RegisterTween(*env);
         RegisterTweenProxy(*env);

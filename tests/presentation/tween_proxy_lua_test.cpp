@@ -139,7 +139,7 @@ TEST_F(TweenProxyScripts, AMissingOrDestroyedTargetGivesAKilledTweenAndAWarning)
     Run(R"(
         called = false
         missing = TweenProxy.DOFieldOfView(nil, 10, 0.1, function() called = true end)
-        gone = SceneObject.Create('gone')
+        gone = SceneObject('gone')
         goneTransform = gone.transform
         SceneObject.Destroy(gone)
     )");
