@@ -21,6 +21,7 @@ void RegisterPatchScene(LuaEnv& env) {
         .StaticProperty("main", &RunningInstance)
         .StaticMethod("Log", &PatchScene::Log)
         .StaticMethod("FormatPath", &PatchScene::FormatPath)
+        .StaticMethod("CalculateMD5Hash", &PatchScene::CalculateMD5Hash)
         .StaticMethod("getDescStrOfSize", &PatchScene::getDescStrOfSize)
         .Field("dic", &PatchScene::dic)
         .Field("showLoadingBar", &PatchScene::showLoadingBar);

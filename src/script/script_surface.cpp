@@ -7,6 +7,9 @@
 #include "net/video_loader_lua.h"
 #include "platform/sdk/channel_sdk_lua.h"
 #include "presentation/game_random_lua.h"
+#include "presentation/tween_lua.h"
+#include "presentation/tween_proxy_lua.h"
+#include "presentation/tween_targets_lua.h"
 #include "script/registrations_lua.h"
 #include "sdk/apps_flyer_proxy_lua.h"
 #include "sdk/custom_analysis_proxy_lua.h"
@@ -20,6 +23,9 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterObject(env);
     RegisterComponent(env);
     RegisterSceneObject(env);
+    RegisterTweenTargets(env);
+    RegisterTween(env);
+    RegisterTweenProxy(env);
     RegisterLog(env);
     RegisterApplication(env);
     RegisterTime(env);
