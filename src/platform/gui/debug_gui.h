@@ -38,9 +38,9 @@ struct DebugGuiOptions {
 };
 
 struct LabelStyle {
-    float width = 0;     // 0: as wide as the text
-    float maxWidth = 0;  // 0: no limit
-    float fontSize = 0;  // 0: the GUI's font size
+    float width = 0;                            // 0: as wide as the text
+    float maxWidth = 0;                         // 0: no limit
+    float fontSize = 0;                         // 0: the GUI's font size
     std::optional<Color> color = std::nullopt;  // the default text colour when empty
 };
 
@@ -94,8 +94,10 @@ class DebugGui {
     static bool Toggle(bool value, const std::string& text);
     // Empty room of the given size.
     static void Space(float width, float height = 0);
-    // The room between two items side by side (0 outside a frame).
+    // The room between two items side by side, and the height of a row of controls with
+    // the room below it (0 outside a frame).
     static float ItemSpacing();
+    static float RowHeight();
 
   private:
     friend class GuiGroup;
@@ -166,12 +168,13 @@ class GuiGroup {
     bool open_ = false;
 };
 
-// A region filling the rest of its window that scrolls what is drawn in it while it
-// lives. The position is read when it opens (a change made by the caller is applied)
-// and receives the scroll offset when it closes.
+// A region that scrolls what is drawn in it while it lives, as wide as the rest of its
+// window and as high as the rest of it (height 0), the rest less some room for what
+// follows (a negative height), or the given height. The position is read when it opens
+// (a change made by the caller is applied) and receives the scroll offset when it closes.
 class GuiScrollView {
   public:
-    explicit GuiScrollView(Vector2& position);
+    explicit GuiScrollView(Vector2& position, float height = 0);
     ~GuiScrollView();
     GuiScrollView(const GuiScrollView&) = delete;
     GuiScrollView& operator=(const GuiScrollView&) = delete;

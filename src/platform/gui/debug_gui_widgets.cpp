@@ -101,6 +101,7 @@ Rect DebugGui::Window(int id, const Rect& rect, const std::string& title,
     } close{gui};
     const bool open = ImGui::Begin((title + WindowName(id)).c_str(), nullptr, kFlags);
     gui->Record(Item(GuiItemKind::Window, title, rect));
+    gui->items_.back().visible = open;
     if (open && content)
         content(id);
     return gui->scope().rect;
@@ -215,6 +216,10 @@ float DebugGui::ItemSpacing() {
     return Drawing() ? ImGui::GetStyle().ItemSpacing.x : 0;
 }
 
+float DebugGui::RowHeight() {
+    return Drawing() ? ImGui::GetFrameHeightWithSpacing() : 0;
+}
+
 GuiGroup::GuiGroup(GuiLayout layout) {
     DebugGui* gui = DebugGui::Drawing();
     if (!gui)
@@ -233,7 +238,7 @@ GuiGroup::~GuiGroup() {
     ImGui::EndGroup();
 }
 
-GuiScrollView::GuiScrollView(Vector2& position) : position_(position) {
+GuiScrollView::GuiScrollView(Vector2& position, float height) : position_(position) {
     DebugGui* gui = DebugGui::Drawing();
     if (!gui)
         return;
@@ -244,7 +249,7 @@ GuiScrollView::GuiScrollView(Vector2& position) : position_(position) {
     auto last = gui->LastScroll(id_);
     if (!last || *last != position)
         ImGui::SetNextWindowScroll(ToImGui(position));
-    ImGui::BeginChild(id_, ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild(id_, ImVec2(0, height), false, ImGuiWindowFlags_HorizontalScrollbar);
     gui->scope().groups.push_back({});
     open_ = true;
 }
