@@ -3,9 +3,11 @@
 #include "app/command_context.h"
 #include "app/command_line.h"
 #include "app/decipher_command.h"
+#include "app/demo_command.h"
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
 #include "app/pack_command.h"
+#include "app/run_command.h"
 #include "app/serve_command.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     velmor::AddKeygenRsaCommand(app, context);
     velmor::AddPackCommand(app, context);
     velmor::AddServeCommand(app, context);
+    int runStatus = 0;
+    velmor::AddRunCommand(app, context, runStatus);
+    velmor::AddDemoCommand(app, context, runStatus);
 
-    return velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
+    int status = velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
+    return status != 0 ? status : runStatus;
 }

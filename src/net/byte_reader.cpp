@@ -5,12 +5,10 @@
 
 namespace velmor {
 
-void ByteReader::ReadExactly(uint8_t* out, size_t count) {
-    if (stream_->Remaining().size() < count)
-        throw std::out_of_range("unexpected end of stream: " + std::to_string(count) +
-                                " bytes wanted, " + std::to_string(stream_->Remaining().size()) +
-                                " left");
-    stream_->Read(out, count);
+void ByteReader::ThrowEndOfStream(size_t count) const {
+    throw std::out_of_range("unexpected end of stream: " + std::to_string(count) +
+                            " bytes wanted, " + std::to_string(stream_->Remaining().size()) +
+                            " left");
 }
 
 template <class T>

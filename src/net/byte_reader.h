@@ -24,9 +24,15 @@ class ByteReader {
 
   protected:
     // Takes exactly count bytes from the stream or throws.
-    void ReadExactly(uint8_t* out, size_t count);
+    void ReadExactly(uint8_t* out, size_t count) {
+        if (stream_->Remaining().size() < count)
+            ThrowEndOfStream(count);
+        stream_->Read(out, count);
+    }
 
   private:
+    [[noreturn]] void ThrowEndOfStream(size_t count) const;
+
     template <class T>
     T ReadLittleEndian();
 

@@ -7,11 +7,9 @@
 
 namespace velmor {
 
-void ByteStream::Seek(size_t position) {
-    if (position > data_.size())
-        throw std::out_of_range("cannot seek to " + std::to_string(position) + " in a stream of " +
-                                std::to_string(data_.size()) + " bytes");
-    position_ = position;
+void ByteStream::ThrowBeyondEnd(size_t position) const {
+    throw std::out_of_range("cannot seek to " + std::to_string(position) + " in a stream of " +
+                            std::to_string(data_.size()) + " bytes");
 }
 
 void ByteStream::Write(ByteSpan bytes) {
@@ -20,19 +18,6 @@ void ByteStream::Write(ByteSpan bytes) {
         std::memcpy(data_.data() + position_, bytes.data(), overwritten);
     data_.insert(data_.end(), bytes.begin() + overwritten, bytes.end());
     position_ += bytes.size();
-}
-
-size_t ByteStream::Read(uint8_t* out, size_t count) {
-    size_t n = std::min(count, data_.size() - position_);
-    if (n > 0)
-        std::memcpy(out, data_.data() + position_, n);
-    position_ += n;
-    return n;
-}
-
-void ByteStream::SetLength(size_t length) {
-    data_.resize(length);
-    position_ = std::min(position_, length);
 }
 
 void ByteStream::KeepRemaining() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "net/bytes.h"
 
@@ -16,14 +18,22 @@ class ByteStream {
     size_t Length() const { return data_.size(); }
     size_t Position() const { return position_; }
     // Throws when the position lies beyond the end.
-    void Seek(size_t position);
+    void Seek(size_t position) {
+        if (position > data_.size())
+            ThrowBeyondEnd(position);
+        position_ = position;
+    }
     void Write(ByteSpan bytes);
     // Copies up to count bytes from the position; returns how many were copied.
-    size_t Read(uint8_t* out, size_t count);
+    size_t Read(uint8_t* out, size_t count) {
+        size_t n = std::min(count, data_.size() - position_);
+        if (n > 0)
+            std::memcpy(out, data_.data() + position_, n);
+        position_ += n;
+        return n;
+    }
     // The bytes between the position and the end.
     ByteSpan Remaining() const { return ByteSpan(data_).subspan(position_); }
-    // Cuts or zero-extends the content; the position stays within it.
-    void SetLength(size_t length);
     Bytes ToArray() const { return data_; }
     // Keeps only the bytes from the position on, moved to the start; the
     // position ends after them, where the next write appends.
@@ -35,6 +45,8 @@ class ByteStream {
     void Release();
 
   private:
+    [[noreturn]] void ThrowBeyondEnd(size_t position) const;
+
     Bytes data_;
     size_t position_ = 0;
 };

@@ -149,10 +149,12 @@ struct GameClient::MessageBatch {
     size_t nextOffset = 0;
 };
 
+// The spares are only a saving: neither side ever waits for the other's lock,
+// it allocates or frees instead.
 std::shared_ptr<GameClient::MessageBatch> GameClient::TakeBatch() {
     {
-        std::lock_guard lock(_spareBatchesMutex);
-        if (!_spareBatches.empty()) {
+        std::unique_lock lock(_spareBatchesMutex, std::try_to_lock);
+        if (lock && !_spareBatches.empty()) {
             auto batch = std::move(_spareBatches.back());
             _spareBatches.pop_back();
             return batch;
@@ -168,8 +170,8 @@ void GameClient::RecycleBatch(std::shared_ptr<MessageBatch> batch) {
         return;
     batch->frames.clear();
     batch->count = batch->delivered = batch->nextOffset = 0;
-    std::lock_guard lock(_spareBatchesMutex);
-    if (_spareBatches.size() < kMaxSpareBatches)
+    std::unique_lock lock(_spareBatchesMutex, std::try_to_lock);
+    if (lock && _spareBatches.size() < kMaxSpareBatches)
         _spareBatches.push_back(std::move(batch));
 }
 

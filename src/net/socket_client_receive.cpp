@@ -63,10 +63,11 @@ void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, si
     memStream.Seek(memStream.Length());
     memStream.Write(ByteSpan(bytes, length));
     memStream.Seek(0);
+    const uint32_t limit = maxFrameLength_;
     std::optional<uint32_t> oversized;
     while (RemainingBytes() > 4) {
         uint32_t frameLength = reader.ReadUInt32WithEdian();
-        if (frameLength > maxFrameLength_) {
+        if (frameLength > limit) {
             oversized = frameLength;
             memStream.Seek(memStream.Position() - 4);
             break;
@@ -80,8 +81,7 @@ void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, si
     OnReceivedMessages(messageClient);
     if (oversized)
         throw std::length_error("frame length " + std::to_string(*oversized) +
-                                " is above the limit of " + std::to_string(maxFrameLength_) +
-                                " bytes");
+                                " is above the limit of " + std::to_string(limit) + " bytes");
 }
 
 // Everything before the position is whole frames: handed over without a

@@ -1,7 +1,8 @@
 #include "presentation/game_camera.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <sstream>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
@@ -11,18 +12,10 @@
 namespace velmor {
 
 namespace {
-// The shortest decimal text that reads back as the same float.
+// The shortest decimal text that reads back as the same float, never in exponent form
+// for the sizes logged here ("640", not "6.4e+02").
 std::string FloatText(float value) {
-    std::string text;
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::ostringstream candidate;
-        candidate.precision(digits);
-        candidate << value;
-        text = candidate.str();
-        if (std::stof(text) == value)
-            break;
-    }
-    return text;
+    return fmt::format("{}", value);
 }
 }  // namespace
 

@@ -17,7 +17,7 @@ class GameCamera : public Singleton<GameCamera> {
 
   private:
     Vector2 screenSize;
-    float devHeight = 11.36f;
+    [[maybe_unused]] float devHeight = 11.36f;  // design height; the fitting uses only the width
     float devWidth = 6.4f;
     float width = 0;
     float height = 0;

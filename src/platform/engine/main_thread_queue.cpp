@@ -8,10 +8,17 @@
 
 namespace velmor {
 
+// The count is published after the lock is released: a drain that it sends
+// for the lock then finds it free instead of sleeping on it. A late store can
+// only leave the count high for an emptied queue, which costs one lock.
 void MainThreadQueue::Enqueue(Callback callback) {
-    std::lock_guard lock(mutex_);
-    queued_.push_back(std::move(callback));
-    count_ = queued_.size();
+    size_t count;
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(callback));
+        count = queued_.size();
+    }
+    count_ = count;
 }
 
 void MainThreadQueue::Drain() {
@@ -34,7 +41,7 @@ void MainThreadQueue::Drain() {
 
 void MainThreadQueue::DrainUntilEmpty() {
     while (count_ != 0) {
-        std::vector<Callback> batch;
+        std::vector<Callback> batch = std::move(spare_);
         {
             std::lock_guard lock(mutex_);
             batch.swap(queued_);
@@ -53,11 +60,14 @@ void MainThreadQueue::DrainUntilEmpty() {
             count_ = queued_.size();
             throw;
         }
+        batch.clear();
+        spare_ = std::move(batch);
     }
 }
 
 size_t MainThreadQueue::size() const {
-    return count_;
+    std::lock_guard lock(mutex_);
+    return queued_.size();
 }
 
 }  // namespace velmor

@@ -26,9 +26,12 @@ class MainThreadQueue {
   private:
     mutable std::mutex mutex_;
     std::vector<Callback> queued_;
-    // The length of queued_, readable without the lock: an empty queue is
-    // seen without contending with the threads that fill it.
+    // The length of queued_ as last published, read without the lock: an
+    // empty queue is seen without contending with the threads that fill it.
     std::atomic<size_t> count_{0};
+    // An emptied list with its memory, swapped in at the next drain so that
+    // queueing does not allocate (on a worker) what the drain frees.
+    std::vector<Callback> spare_;
 };
 
 }  // namespace velmor

@@ -43,8 +43,22 @@ int HostSearcher(lua_State* L) {
 
 }  // namespace
 
+namespace {
+LuaEnv::StateInitializer& Initializer() {
+    static LuaEnv::StateInitializer initializer;
+    return initializer;
+}
+}  // namespace
+
+void LuaEnv::SetStateInitializer(StateInitializer initializer) {
+    Initializer() = std::move(initializer);
+}
+
 std::shared_ptr<LuaEnv> LuaEnv::Create() {
-    return std::make_shared<LuaEnv>(Token{});
+    auto env = std::make_shared<LuaEnv>(Token{});
+    if (Initializer())
+        Initializer()(*env);
+    return env;
 }
 
 LuaEnv::LuaEnv(Token) {

@@ -36,7 +36,13 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
     using ModuleLoader = std::function<std::optional<std::string>(const std::string& name)>;
     using BridgeFactory = std::function<std::shared_ptr<void>(LuaTable table)>;
 
+    using StateInitializer = std::function<void(LuaEnv&)>;
+
+    // A new state, with the state initialiser (if any) run on it.
     static std::shared_ptr<LuaEnv> Create();
+    // Runs on every state Create() makes from now on: the app installs the whole
+    // script surface this way, so whoever creates a state gets every class.
+    static void SetStateInitializer(StateInitializer initializer);
     // The env of a state made by Create(), from any of its threads.
     static LuaEnv& From(lua_State* L) { return **static_cast<LuaEnv**>(lua_getextraspace(L)); }
 

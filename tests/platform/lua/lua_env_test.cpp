@@ -251,3 +251,20 @@ TEST_F(LuaEnvTest, ReleasesFromOtherThreadsWaitForTheTick) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST(LuaStateInitializer, RunsOnEveryNewStateUntilItIsCleared) {
+    LuaEnv::SetStateInitializer(
+        [](LuaEnv& env) { env.DoString("SURFACE = 'installed'", "initializer"); });
+    auto first = LuaEnv::Create(), second = LuaEnv::Create();
+    LuaEnv::SetStateInitializer(nullptr);
+    auto plain = LuaEnv::Create();
+    EXPECT_EQ(first->DoString("return SURFACE", "t").at(0).As<std::string>(), "installed");
+    EXPECT_EQ(second->DoString("return SURFACE", "t").at(0).As<std::string>(), "installed");
+    EXPECT_TRUE(plain->DoString("return SURFACE == nil", "t").at(0).As<bool>());
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,92 @@
+// The extraction step of the first-run copy, for a side-by-side run with unzip
+// and bsdtar (bench/extract/run):
+//   extract_bench make ARCHIVE       writes the archive of 2,000 text files
+//   extract_bench extract ARCHIVE DIR extracts it below DIR as the boot does
+#include <zip.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "boot/patch_scene.h"
+
+namespace {
+
+constexpr int kFiles = 2000;
+constexpr int kFolders = 40;
+
+std::string TextOfSize(std::mt19937& random, size_t size) {
+    static const char* const words[] = {"card",  "battle", "deck",  "shield", "sword", "mana",
+                                        "turn",  "hero",   "spell", "draw",   "local", "return",
+                                        "end",   "then",   "if",    "self",   "value", "count",
+                                        "table", "insert", "nil",   "true",   "false", "function"};
+    std::uniform_int_distribution<size_t> pick(0, std::size(words) - 1);
+    std::string text;
+    while (text.size() < size) {
+        text += words[pick(random)];
+        text += random() % 9 == 0 ? '\n' : ' ';
+    }
+    text.resize(size);
+    return text;
+}
+
+// Forty folders three deep: scripts/g0/m0 to scripts/g3/m9.
+std::vector<std::string> FolderNames() {
+    std::vector<std::string> folders;
+    for (int i = 0; i < kFolders; ++i)
+        folders.push_back("scripts/g" + std::to_string(i / 10) + "/m" + std::to_string(i % 10));
+    return folders;
+}
+
+void MakeArchive(const std::string& path) {
+    std::remove(path.c_str());
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        throw std::runtime_error("cannot create " + path);
+    std::mt19937 random(42);
+    std::uniform_int_distribution<size_t> size(1024, 20 * 1024);
+    auto folders = FolderNames();
+    std::vector<std::string> texts;
+    texts.reserve(kFiles);
+    size_t total = 0;
+    for (int i = 0; i < kFiles; ++i) {
+        texts.push_back(TextOfSize(random, size(random)));
+        total += texts.back().size();
+        std::string name = folders[static_cast<size_t>(i) % folders.size()] + "/m" +
+                           std::to_string(i) + ".lua.txt";
+        zip_source_t* source =
+            zip_source_buffer(archive, texts.back().data(), texts.back().size(), 0);
+        if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+            throw std::runtime_error(std::string("cannot add ") + name + ": " +
+                                     zip_strerror(archive));
+    }
+    if (zip_close(archive) != 0)
+        throw std::runtime_error(std::string("cannot write ") + path + ": " +
+                                 zip_strerror(archive));
+    std::printf("%s: %d files, %zu bytes of text\n", path.c_str(), kFiles, total);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc == 3 && std::strcmp(argv[1], "make") == 0) {
+            MakeArchive(argv[2]);
+            return 0;
+        }
+        if (argc == 4 && std::strcmp(argv[1], "extract") == 0) {
+            velmor::PatchScene::needStartThread = 1;
+            velmor::PatchScene::ExtractZipFile(argv[2], argv[3]);
+            return 0;
+        }
+        std::fprintf(stderr, "usage: %s make ARCHIVE | extract ARCHIVE DIR\n", argv[0]);
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

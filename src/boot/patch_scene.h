@@ -1,0 +1,209 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "boot/compare_version.h"
+#include "boot/game_hotfix_config.h"
+#include "boot/manifest_list.h"
+#include "boot/version_config.h"
+#include "platform/engine/component.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/ui/ui_controller.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_progress_bar.h"
+#include "platform/ui/ui_text.h"
+
+namespace velmor {
+
+class AssetBundleManager;
+class AssetsDownloader;
+class LuaEnv;
+class LuaInstance;
+class WebRequest;
+
+// PatchScene::Log, the reporting hook, hides the engine's log inside the controller.
+using EngineLog = Log;
+
+// What the stored "font" setting selects: the UI's default font, the package
+// branch, and the font looked up to serve as "HYShangWeiShouShuW".
+struct PatchFont {
+    std::string defaultFontName;
+    std::string branch;
+    std::string lookupName;
+    bool known;  // false: the stored value is replaced by "1"
+};
+
+// The boot controller: prepares the display, shows the patch screen, brings the
+// content in persistent storage up to date and hands over to the script
+// instance. It works as a chain of callbacks on the main thread (request
+// completions, 0.5 s timers, confirm clicks, a per-frame check); only the
+// extraction of the script package runs on a worker thread. Its member
+// definitions are split by pipeline step: patch_scene_<step>.cpp.
+class PatchScene : public Component {
+  public:
+    // Pages of "tips_controller".
+    static constexpr int UMCOMPRES = 1;
+    static constexpr int CHECK_VERSION = 2;
+    static constexpr int GET_VERSION = 3;
+    static constexpr int DOWN_LOAD_TIP = 4;
+    static constexpr int NEW_PAKCAGE = 5;
+    static constexpr int CHECK_VERSION_ERROR = 6;
+    static constexpr int DOWN_LOAD_FAILED = 7;
+    static constexpr int CHECK_MANIFEST_ERROR = 8;
+    static constexpr int CLEAR_OLD_RESOURCE = 9;
+    // The first-run copy or the extraction failed; confirm runs the copy again.
+    static constexpr int COPY_ASSETS_ERROR = 10;
+    static constexpr int LOAD_RESOURCE = 11;
+
+    static constexpr int VERSION_BIGGER = velmor::VERSION_BIGGER;
+    static constexpr int VERSION_EQUAL = velmor::VERSION_EQUAL;
+    static constexpr int VERSION_SMAILL = velmor::VERSION_SMAILL;
+
+    static constexpr const char* kPatchPackage = "PreloadAssets/UI/Patch";
+
+    // Process-wide state: a new controller does not reset it.
+    static inline const std::string extractFile = "LuaPath.zip";
+    // The running script instance; it keeps naming the previous one until the next hand-over.
+    static inline std::shared_ptr<LuaInstance> main;
+    static inline std::string persisUrl;
+    // The application identifier of the ZuZavi edition (configuration; empty: none).
+    static inline std::string zuzaviIdentifier;
+    // Extraction progress shared with the worker threads.
+    static inline std::atomic<bool> showExtractProgress{false};
+    static inline std::atomic<float> totalExtractNum{0};
+    static inline std::atomic<float> curExtractNum{0};
+    static inline std::atomic<int> beenExtractZipNum{0};
+    static inline std::atomic<int> needStartThread{0};
+    static inline std::atomic<int> beenStartThread{0};
+    // Archives whose extraction failed (unreadable, damaged, or an entry refused).
+    static inline std::atomic<int> failedExtractZipNum{0};
+    static inline float extractTime = 0;
+    static inline Ref<UiProgressBar> extractBar;
+    static inline Ref<UiText> extractTipsText;
+
+    AssetBundleManager* abManager = nullptr;
+    std::shared_ptr<UiPanel> uiPanel;
+    std::string remoteVersionValue;
+    std::string remoteManifestStr;
+    std::optional<VersionConfig> cacheVersionConfig;
+    std::string serverListUrl;
+    std::string noticeUrl;
+    std::shared_ptr<UiController> tipController;
+    std::shared_ptr<UiController> hexieController;
+    std::function<void()> confirmAction;
+    bool isHexie = false;
+    std::string serverGroup;
+    std::shared_ptr<AssetsDownloader> assetsDownloader;
+    std::shared_ptr<LuaEnv> luaEnv;
+    std::optional<GameHotfixConfig> hotfixConfig;
+    UiFitMode fitScreen = UiFitMode::FitWidthAndCentre;
+    int designWidth = 0;
+    int designHeight = 0;
+    std::shared_ptr<SpriteRenderer> LoadingSprite;
+    int currentDownloadFailedNum = 0;
+    std::vector<std::string> copyFileList{"version", "manifest", "LuaPath.zip"};
+    std::vector<std::string> extractList{"LuaPath.zip"};
+    std::vector<std::string> extractFolders{"LuaPath"};
+    std::vector<std::pair<std::string, std::string>> loadTasks;
+    int loadedNum = 0;
+    std::string originalVersionStr;
+    std::string platformId;
+    std::optional<std::vector<ManifestConfig>> needDeleteList;
+    double lastRate = 0;
+    std::map<std::string, bool> dic;
+    bool showLoadingBar = true;
+
+    // Bound to "confirm_button": runs the last prompt's action, which stays set.
+    void OnConfirmClick();
+    // A reporting hook for progress markers; it does nothing.
+    static void Log(const std::string& eventid, const std::string& subeventtype,
+                    const std::string& data);
+    // The hand-over to the script instance.
+    void LoadObjects();
+    // The routine of the final loading phase.
+    Routine progress();
+
+    // Backslashes become "/", then each "//" (left to right) becomes "/".
+    static std::string FormatPath(const std::string& path);
+    // A byte count as "1.5KB" or "3MB", rounded up to hundredths.
+    static std::string getDescStrOfSize(double sizeValue);
+    static PatchFont FontFor(const std::string& storedFont);
+    // The design resolution for a UI root of that size: {width, height}.
+    static std::pair<int, int> DesignSizeFor(float rootWidth, float rootHeight);
+    // Extracts the file entries of the archive below outFolder (on a worker
+    // thread), counting them in the shared counters. Throws for an archive that
+    // cannot be read, a damaged one, and one with an entry whose name is
+    // absolute or has a ".." segment (then nothing is written).
+    static void ExtractZipFile(const std::string& archiveFilenameIn, const std::string& outFolder);
+    // Asks running extraction workers to stop after their current entry and waits for them.
+    static void StopExtraction();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    // Start sequence.
+    void ApplyFont();
+    void ApplyDesignResolution();
+    void OnPatch();
+    void InitGame();
+    void OnOriginalVersionLoaded(WebRequest& request);
+    void ShowPage(int page);
+    void SetHexiePage(int page);
+
+    // Local version check.
+    std::string GetCacheVersion();
+    void OnCheckLocalVersion();
+    void OnAssetCopyOver();
+    std::string CopyDoneKey() const;
+
+    // First-run copy and extraction.
+    void ClearAndCopyAssets();
+    void CopyAssets();
+    void ClearPersistentPath();
+    void StartLoadLocalFile();
+    void CopyByWebRequest(int taskIndex);
+    void ExtractFile();
+    void FollowExtraction();
+    void ShowCopyError();
+
+    // Remote queries.
+    void OnCheckHotfix();
+    void OnHotfixLoaded(WebRequest& request);
+    void OnCheckVersion();
+    void OnCheckRemoteVersion(const VersionConfig& versionConfig);
+    void OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig);
+
+    // Manifest comparison (the update path).
+    void OnCheckManifest(const std::string& manifestUrl, const std::string& preUrl);
+
+    // Progress display and the final loading phase.
+    void AdJustLoadingImg();
+    void ShowExtractProgress();
+    void OnStartGame();
+
+    // Wraps a callback so that it does nothing once this controller is destroyed.
+    std::function<void()> Guarded(std::function<void()> step);
+    // Sends the request through the request pump; the completion runs while the
+    // controller lives, and the request is disposed of in every case.
+    void SendGuarded(const std::shared_ptr<WebRequest>& request,
+                     std::function<void(WebRequest&)> completion);
+    void After(double seconds, std::function<void()> step);
+
+    bool extracting_ = false;
+    bool copyFailed_ = false;
+};
+
+}  // namespace velmor

@@ -1,0 +1,58 @@
+// The final loading phase: the bar fills while the asset-bundle manager starts
+// and the scripts load their first assets; then the controller ends.
+#include "boot/patch_scene.h"
+#include "platform/bundles/asset_bundle_manager.h"
+#include "platform/settings/settings_store.h"
+#include "platform/ui/ui_package.h"
+
+namespace velmor {
+
+namespace {
+
+// The handshake with the scripts: 1 while loading, 2 once their first assets are
+// loaded (the scripts store it), 3 when the patch screen is gone.
+constexpr const char* kShowLoad = "showLoad";
+constexpr int kLoading = 1;
+constexpr int kScriptsLoaded = 2;
+constexpr int kPatchEnded = 3;
+
+constexpr double kBarStep = 1.5;
+constexpr double kTickSeconds = 0.01;
+
+bool ScriptsLoaded() {
+    return SettingsStore::Current().GetInt(kShowLoad, 0) == kScriptsLoaded;
+}
+
+}  // namespace
+
+void PatchScene::OnStartGame() {
+    StartRoutine(progress());
+}
+
+Routine PatchScene::progress() {
+    co_await WaitFrame{};
+    const auto& ui = uiPanel->ui();
+    auto bar = ui->GetChildAs<UiProgressBar>("download_bar");
+    ShowPage(LOAD_RESOURCE);
+    ui->GetChildAs<UiText>("down_load_label")->set_text("");
+    bar->set_visible(true);
+    bar->set_max(100);
+    bar->set_value(0);
+    SettingsStore::Current().SetInt(kShowLoad, kLoading);
+    abManager->Initialize(Guarded([this] { LoadObjects(); }));
+    float rate = 1;
+    do {
+        bar->set_value(bar->value() + rate * kBarStep);
+        co_await WaitSeconds{kTickSeconds};
+        if (ScriptsLoaded())
+            rate = 2;
+    } while (bar->value() < 100);
+    while (!ScriptsLoaded())
+        co_await WaitFrame{};
+    SettingsStore::Current().SetInt(kShowLoad, kPatchEnded);
+    SceneObject::Destroy(uiPanel->sceneObject());
+    UiPackage::RemovePackage(kPatchPackage);
+    SceneObject::Destroy(sceneObject());
+}
+
+}  // namespace velmor

@@ -1,0 +1,53 @@
+#include "script/script_surface.h"
+
+#include "boot/patch_scene_lua.h"
+#include "net/game_client_lua.h"
+#include "net/http_proxy_lua.h"
+#include "net/image_downloader_lua.h"
+#include "net/video_loader_lua.h"
+#include "platform/sdk/channel_sdk_lua.h"
+#include "presentation/game_random_lua.h"
+#include "script/registrations_lua.h"
+#include "sdk/apps_flyer_proxy_lua.h"
+#include "sdk/custom_analysis_proxy_lua.h"
+#include "sdk/quick_sdk_proxy_lua.h"
+#include "sdk/umeng_proxy_lua.h"
+
+namespace velmor {
+
+// What scripts can reach, bases first.
+void RegisterScriptSurface(LuaEnv& env) {
+    RegisterObject(env);
+    RegisterComponent(env);
+    RegisterSceneObject(env);
+    RegisterLog(env);
+    RegisterApplication(env);
+    RegisterTime(env);
+    RegisterSettingsStore(env);
+    RegisterSDKSystem(env);
+
+    RegisterLuaInstance(env);
+    RegisterReadLuaHelper(env);
+    RegisterILuaNodeBridge(env);
+    RegisterIGameWindowNodeBridge(env);
+    RegisterLuaScript(env);
+    RegisterGameWindow(env);
+    RegisterGameLoader(env);
+    RegisterPatchScene(env);
+    RegisterGameHotfixConfig(env);
+
+    RegisterGameClient(env);
+    RegisterHttpProxy(env);
+    RegisterImageDownloader(env);
+    RegisterVideoLoader(env);
+
+    RegisterChannelSdk(env);
+    RegisterQuickSdkProxy(env);
+    RegisterUmengProxy(env);
+    RegisterAppsFlyerProxy(env);
+    RegisterCustomAnalysisProxy(env);
+
+    RegisterGameRandom(env);
+}
+
+}  // namespace velmor

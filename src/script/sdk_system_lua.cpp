@@ -1,0 +1,25 @@
+#include "platform/lua/lua_bindings.h"
+#include "script/registrations_lua.h"
+#include "sdk/sdk_system.h"
+
+namespace velmor {
+
+void RegisterSDKSystem(LuaEnv& env) {
+    env.Enum<SDKSystem>("SDKSystem")
+        .Value("CUSTOM", SDKSystem::CUSTOM)
+        .Value("YIJIE", SDKSystem::YIJIE)
+        .Value("TENCENT", SDKSystem::TENCENT)
+        .Value("OTHER", SDKSystem::OTHER)
+        .Value("QUICK", SDKSystem::QUICK)
+        .Value("FACEBOOK", SDKSystem::FACEBOOK)
+        .Value("FBABDCUS", SDKSystem::FBABDCUS)
+        .Value("DC", SDKSystem::DC)
+        .Value("XY", SDKSystem::XY)
+        .Value("DH", SDKSystem::DH)
+        .Value("Vietnam", SDKSystem::Vietnam)
+        .Value("LH", SDKSystem::LH)
+        .Value("DCZF", SDKSystem::DCZF)
+        .Value("YG", SDKSystem::YG);
+}
+
+}  // namespace velmor

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/boot_fixture.h"
+#include "platform/engine/application.h"
+#include "platform/engine/scene.h"
+#include "platform/settings/settings_store.h"
+#include "script/lua_instance.h"
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SawPage(const std::vector<std::pair<int, double>>& pages, int page) {
+    for (const auto& [shown, time] : pages)
+        if (shown == page)
+            return true;
+    return false;
+}
+
+void StoreSettings(const fs::path& data, const std::map<std::string, int64_t>& values) {
+    fs::create_directories(data);
+    auto& store = SettingsStore::Open(data / SettingsStore::kFileName);
+    for (const auto& [key, value] : values)
+        store.SetInt(key, value);
+    SettingsStore::Close();
+}
+
+TEST_F(BootTest, FirstStartCopiesExtractsRunsTheHotfixAndHandsOver) {
+    WritePackage("1.0.0");
+    AnswerHotfix({200, HotfixBody(Encipher("HOTFIX_MARK = 'ran'"), "lua hot-fix text")});
+    Boot();
+    Frame();
+    // Nothing stored yet: alternate-content mode unknown, its loading picture, covering the screen.
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->hexieController->selectedIndex(), 2);
+    ASSERT_NE(Controller()->LoadingSprite, nullptr);
+    EXPECT_EQ(Controller()->LoadingSprite->sprite.texture->name(), "PreloadAssets/loading_img1");
+    Vector3 scale = Controller()->transform().localScale;
+    EXPECT_GE(scale.x * 284, 2016.4f * 0.999f);
+    EXPECT_GE(scale.y * 160, 1136.0f * 0.999f);
+    ASSERT_TRUE(RunUntilGameStarted());
+
+    EXPECT_TRUE(SawPage(pages(), PatchScene::UMCOMPRES));
+    EXPECT_TRUE(SawPage(pages(), PatchScene::CHECK_VERSION));
+    // The packaged files are read with response code 0, which counts as success.
+    EXPECT_TRUE(Logged("originalVersionStr 1.0.0"));
+    EXPECT_TRUE(Logged("cache version not found,that was first time open game."));
+    EXPECT_TRUE(Logged("This is the latest version."));
+    EXPECT_TRUE(fs::exists(data / "LuaPath" / "Main.lua.txt"));
+    EXPECT_TRUE(fs::exists(data / "version"));
+    EXPECT_TRUE(fs::exists(data / "manifest"));
+    EXPECT_TRUE(RunUntil([&] { return !fs::exists(data / "LuaPath.zip"); }));
+    EXPECT_EQ(Setting("10000_1.0.0"), 1);
+
+    // The hot-fix code ran in the game's state before the main script, which got LuaHotfix.
+    EXPECT_EQ(TextSetting("seen.hotfixMark"), "ran");
+    EXPECT_EQ(TextSetting("seen.luaHotfix"), "lua hot-fix text");
+    EXPECT_EQ(TextSetting("seen.serverListUrl"), "http://servers/list");
+    ASSERT_NE(PatchScene::main, nullptr);
+    EXPECT_EQ(PatchScene::main->serverGroup, "g1");
+
+    // The final phase showed page 11; the patch screen and the controller are gone.
+    EXPECT_EQ(pages().back().first, PatchScene::LOAD_RESOURCE);
+    RunFrames(2);
+    EXPECT_EQ(Controller(), nullptr);
+    EXPECT_EQ(shell->engine().scene().Find("UIPanel"), nullptr);
+    EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
+TEST_F(BootTest, NewerPackageShowsPageNineForHalfASecondThenCopies) {
+    WritePackage("1.0.5");
+    WriteStoredContent("1.0.3", {{"Main.lua.txt", ReportingMain()}, {"Old.lua.txt", "old"}});
+    StoreSettings(data, {{"10000_1.0.5", 1}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+
+    ASSERT_GE(pages().size(), 3u);
+    auto clear = std::find_if(pages().begin(), pages().end(),
+                              [](auto& p) { return p.first == PatchScene::CLEAR_OLD_RESOURCE; });
+    ASSERT_NE(clear, pages().end());
+    auto next = std::next(clear);
+    EXPECT_EQ(next->first, PatchScene::UMCOMPRES);
+    EXPECT_GE(next->second - clear->second, 0.5 - 1e-6);
+    EXPECT_LT(next->second - clear->second, 0.6);
+    EXPECT_FALSE(fs::exists(data / "LuaPath" / "Old.lua.txt"));
+    EXPECT_EQ(TextSetting("seen.version"), "1.0.5");
+}
+
+TEST_F(BootTest, CopyDoneMarkSkipsTheCopy) {
+    WritePackage("1.0.3");
+    WriteStoredContent("1.0.8", {{"Main.lua.txt", ReportingMain()}, {"Kept.lua.txt", "kept"}});
+    StoreSettings(data, {{"10000_1.0.3", 1}});
+    AnswerVersion({200, R"({"VersionId":"1.0.3"})"});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_FALSE(SawPage(pages(), PatchScene::UMCOMPRES));
+    EXPECT_TRUE(fs::exists(data / "LuaPath" / "Kept.lua.txt"));
+    EXPECT_EQ(TextSetting("seen.version"), "1.0.8");
+
+    // Without the mark the packaged content replaces the stored one.
+    shell.reset();
+    StoreSettings(data, {{"10000_1.0.3", 0}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_TRUE(SawPage(pages(), PatchScene::UMCOMPRES));
+    EXPECT_FALSE(fs::exists(data / "LuaPath" / "Kept.lua.txt"));
+    EXPECT_EQ(TextSetting("seen.version"), "1.0.3");
+}
+
+TEST_F(BootTest, FullPackagePromptOpensTheAddressAtEveryClick) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    WritePackage("1.0.0");
+    AnswerVersion({200, R"({"VersionId":"2.0.0","MinHotFixVersion":"2.0.0",)"
+                        R"("FullPackageUrl":"http://store/full"})"});
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::NEW_PAKCAGE));
+    Confirm();
+    Confirm();
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://store/full", "http://store/full"}));
+    RunFrames(30);
+    EXPECT_EQ(Page(), PatchScene::NEW_PAKCAGE);
+    Application::SetUrlOpener(nullptr);
+}
+
+TEST_F(BootTest, WithoutAFullPackageTheBootWaitsOnPageTwo) {
+    WritePackage("1.0.0");
+    AnswerVersion({200, R"({"VersionId":"2.0.0","MinHotFixVersion":"2.0.0",)"
+                        R"("HasFullPackageUpdate":false})"});
+    Boot();
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("plate form has own update package, so just waite."); }));
+    RunFrames(60);
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+    EXPECT_EQ(Setting("showLoad"), -1);
+}
+
+TEST_F(BootTest, FailedQueriesShowPageSixAndConfirmRetries) {
+    WritePackage("1.0.0");
+    AnswerHotfix({500, "down"});
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::CHECK_VERSION_ERROR));
+    EXPECT_TRUE(Logged("check hot fix error HTTP/1.1 500 Internal Server Error"));
+
+    AnswerHotfix({200, HotfixBody("", "after retry")});
+    AnswerVersion({304, ""});
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+    ASSERT_TRUE(RunUntil([&] { return Logged("load remote version error : response code 304"); }));
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION_ERROR);
+    EXPECT_EQ(RequestsTo("/hotfix"), 2u);
+
+    AnswerVersion({200, R"({"VersionId":"1.0.0"})"});
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(TextSetting("seen.luaHotfix"), "after retry");
+    EXPECT_EQ(RequestsTo("/hotfix"), 2u);
+    EXPECT_EQ(RequestsTo("/version"), 2u);
+}
+
+TEST_F(BootTest, AnAnswerThatDoesNotParseEndsTheStepNamingTheAddress) {
+    WritePackage("1.0.0");
+    AnswerVersion({200, "<html>maintenance</html>"});
+    Boot();
+    std::string expected = "patch step failed: " + server.Url("/version") + " is not valid JSON";
+    ASSERT_TRUE(RunUntil([&] { return LoggedStartingWith(expected); }));
+    RunFrames(30);
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+}
+
+TEST_F(BootTest, AlternateContentModeIsStoredAndCleared) {
+    WritePackage("1.0.0");
+    AnswerVersion({200, R"({"VersionId":"1.0.0","HexieVersion":"1.0.0"})"});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(Setting("isHexie"), 1);
+    EXPECT_EQ(TextSetting("seen.isHexie"), "true");
+    EXPECT_TRUE(Logged("this is hexie version !!"));
+
+    shell.reset();
+    AnswerVersion({200, R"({"VersionId":"1.0.0","HexieVersion":"0.9.0"})"});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(Setting("isHexie"), 0);
+    EXPECT_EQ(TextSetting("seen.isHexie"), "false");
+}
+
+TEST_F(BootTest, DamagedArchiveReachesTheErrorPageAndRecoversOnceFixed) {
+    WritePackage("1.0.0");
+    std::ofstream(package / "LuaPath.zip", std::ios::binary | std::ios::trunc) << "not an archive";
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    EXPECT_EQ(Setting("10000_1.0.0"), -1);
+
+    // An entry that would land outside the script folder is refused the same way.
+    WriteArchive({{"Main.lua.txt", ReportingMain()}, {"../escaped.lua.txt", "x"}});
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::UMCOMPRES);
+    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    EXPECT_FALSE(fs::exists(data / "escaped.lua.txt"));
+
+    WriteArchive({{"Main.lua.txt", ReportingMain()}});
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(Setting("10000_1.0.0"), 1);
+    EXPECT_EQ(Setting("seen.mainRuns"), 1);
+}
+
+TEST_F(BootTest, FailedCopyReachesTheErrorPage) {
+    WritePackage("1.0.0");
+    fs::remove(package / "manifest");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    RunFrames(30);
+    EXPECT_EQ(Page(), PatchScene::COPY_ASSETS_ERROR);
+
+    std::ofstream(package / "manifest") << R"({"assetsList":[]})";
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+}
+
+TEST_F(BootTest, ClearingLooksAtEntryNamesNotAtTheStorageRoot) {
+    data = dir / "version-manifest-LuaPath-data";
+    options.data = data;
+    WritePackage("1.0.0");
+    fs::create_directories(data / "AssetBundles");
+    std::ofstream(data / "AssetBundles" / "old.bundle") << "old";
+    std::ofstream(data / "donwload_cache.txt") << ",0,1";
+    std::ofstream(data / "resume.json") << "{}";
+    StoreSettings(data, {{"kept", 7}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_FALSE(fs::exists(data / "AssetBundles" / "old.bundle"));
+    EXPECT_TRUE(fs::exists(data / "donwload_cache.txt"));
+    EXPECT_TRUE(fs::exists(data / "resume.json"));
+    EXPECT_EQ(Setting("kept"), 7);
+}
+
+TEST_F(BootTest, BackToVersionCheckRunsTheWholeBootAgainWithANewState) {
+    WritePackage("1.0.0", {{"Main.lua.txt", ReportingMain() + R"(
+local runs = SettingsStore.GetInt("seen.mainRuns", 0)
+local restarted = false
+function update()
+    if runs == 1 and not restarted and SettingsStore.GetInt("showLoad", 0) == 3 then
+        restarted = true
+        self:BackToVersionCheck()
+    end
+end
+)"}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    auto first = PatchScene::main;
+    auto firstState = LuaInstance::luaEnv;
+    ASSERT_NE(first, nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return Controller() != nullptr; }));
+    auto secondState = Controller()->luaEnv;
+    EXPECT_NE(secondState, firstState);
+    RunFrames(1);
+    EXPECT_TRUE(first->destroyed());
+    EXPECT_EQ(PatchScene::main, first);
+
+    ASSERT_TRUE(RunUntil([&] { return PatchScene::main != first; }));
+    EXPECT_EQ(LuaInstance::luaEnv, secondState);
+    ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
+    EXPECT_EQ(Setting("seen.mainRuns"), 2);
+    EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
+}  // namespace
+}  // namespace velmor::test

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "app/run_command.h"
+#include "e2e/boot_fixture.h"
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs a shell command line in dir.
+Outcome RunInShell(const fs::path& dir, const std::string& commandLine) {
+    std::string command =
+        "cd '" + dir.string() + "' && { " + commandLine + "; } >.stdout 2>.stderr </dev/null";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / ".stdout"),
+            ReadFile(dir / ".stderr")};
+}
+
+// Runs the velmor program with the arguments (a shell word list) in dir.
+Outcome RunVelmor(const fs::path& dir, const std::string& arguments) {
+    return RunInShell(dir, "'" VELMOR_PROGRAM "' " + arguments);
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(RunCommand, HelpListsEveryFlag) {
+    TempDir dir;
+    auto help = RunVelmor(dir.path(), "run --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag :
+         {"--config", "--package", "--data", "--resources", "--pass-file", "--screen", "--app-id",
+          "--zuzavi-app-id", "--editor", "--fast", "--yes", "--frames", "--log",
+          "--peer-public-key", "--game-private-key"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
+    TempDir dir;
+    fs::create_directories(dir / "package");
+    std::ofstream(dir / "pass.txt") << "a pass phrase\n";
+    std::ofstream(dir / "bad.json") << R"({"package": "package", "colour": "red"})";
+    const std::pair<const char*, const char*> cases[] = {
+        {"run --pass-file pass.txt --data d", "no package folder"},
+        {"run --package missing --pass-file pass.txt --data d", "missing is not a folder"},
+        {"run --package package --pass-file nowhere.txt --data d", "nowhere.txt"},
+        {"run --package package --data d", "no pass file"},
+        {"run --package package --pass-file pass.txt --data d --screen big", "screen"},
+        {"run --config bad.json --pass-file pass.txt", "unknown key \"colour\""},
+        {"run --config none.json", "none.json"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        auto outcome = RunVelmor(dir.path(), arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(Lines(outcome.err), 1) << arguments << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(named), std::string::npos) << arguments << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, "") << arguments;
+    }
+}
+
+TEST(RunCommand, FlagsWinOverTheFileWhosePathsAreItsOwn) {
+    TempDir dir;
+    fs::create_directories(dir / "conf");
+    std::ofstream(dir / "conf" / "velmor.json")
+        << R"({"package": "pkg", "data": "/abs/data", "screen": "800x600", "fast": true,)"
+           R"( "frames": 12, "app-id": "from.file"})";
+    auto file = ReadRunConfig(dir / "conf" / "velmor.json");
+    auto options = ResolveRunOptions({{"app-id", "from.flag"}, {"frames", "5"}}, file);
+    EXPECT_EQ(options.package, dir.path() / "conf" / "pkg");
+    EXPECT_EQ(options.data, "/abs/data");
+    EXPECT_EQ(options.screenWidth, 800);
+    EXPECT_EQ(options.screenHeight, 600);
+    EXPECT_TRUE(options.fast);
+    EXPECT_FALSE(options.yes);
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_EQ(options.appId, "from.flag");
+}
+
+// A boot through the program: the pages and the extraction progress reach the
+// output, and the scripts end the run.
+class ProgramBoot : public BootTest {
+  protected:
+    void WriteGame() {
+        Scripts scripts{{"Main.lua.txt", R"(
+SettingsStore.SetInt("showLoad", 2)
+local frames = 0
+function update()
+    frames = frames + 1
+    if frames == 5 then
+        Log.Info("the game quits")
+        Application.Quit()
+    end
+end
+)"}};
+        for (int i = 0; i < 300; ++i)
+            scripts["data/m" + std::to_string(i) + ".lua.txt"] = "return " + std::to_string(i);
+        WritePackage("1.0.0", scripts);
+    }
+    std::string Arguments() const {
+        return "run --package '" + package.string() + "' --data '" + data.string() +
+               "' --pass-file '" + (dir / "pass.txt").string() + "' --resources '" +
+               options.resources.string() + "' --fast --yes --frames 100000";
+    }
+};
+
+TEST_F(ProgramBoot, ShowsThePagesAndTheExtractionProgress) {
+    WriteGame();
+    auto outcome = RunVelmor(dir.path(), Arguments());
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    size_t unpacking = outcome.out.find("Unpacking the game files");
+    size_t checking = outcome.out.find("Checking for updates");
+    size_t loading = outcome.out.find("Loading the game");
+    EXPECT_NE(unpacking, std::string::npos) << outcome.out;
+    EXPECT_LT(unpacking, checking);
+    EXPECT_LT(checking, loading);
+    std::smatch percent;
+    std::string unpackPart = outcome.out.substr(unpacking, checking - unpacking);
+    EXPECT_TRUE(std::regex_search(unpackPart, percent, std::regex(R"(\b([1-9][0-9]?)%)")))
+        << unpackPart;
+    EXPECT_NE(outcome.err.find("This is the latest version."), std::string::npos);
+    EXPECT_NE(outcome.err.find("the game quits"), std::string::npos);
+}
+
+TEST_F(ProgramBoot, DrawsInPlaceOnATerminal) {
+    if (std::system("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "no script(1) for a pseudo-terminal";
+    WriteGame();
+    std::string command = "script -qefc \"'" VELMOR_PROGRAM "' " + Arguments() + "\" /dev/null";
+    auto outcome = RunInShell(dir.path(), command);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("Unpacking the game files"), std::string::npos);
+    EXPECT_NE(outcome.out.find("Loading the game"), std::string::npos);
+    EXPECT_NE(outcome.out.find("\x1b["), std::string::npos) << "no in-place drawing";
+    std::smatch percent;
+    EXPECT_TRUE(std::regex_search(outcome.out, percent, std::regex(R"(\b([1-9][0-9]?)%)")));
+}
+
+}  // namespace
+}  // namespace velmor::test
