@@ -7,6 +7,7 @@ namespace velmor {
 
 void RegisterSceneSwitcher(LuaEnv& env) {
     env.Class<SceneSwitcher>("SceneSwitcher")
+        .Base<Component>()
         .Singleton()
         .Method("SetCallBacks", &SceneSwitcher::SetCallBacks)
         .Method("DoFadeTransition", &SceneSwitcher::DoFadeTransition)

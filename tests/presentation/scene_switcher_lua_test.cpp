@@ -14,7 +14,9 @@ namespace {
 class SceneSwitcherScripts : public test::LuaFixture {
   protected:
     void SetUp() override {
-        // The engine's value types, as the script surface registers them.
+        // The engine classes the registration builds on.
+        env->Class<Object>("Object");
+        env->Class<Component>("Component").Base<Object>();
         env->Class<Color>("Color").Constructor<float, float, float, float>();
         RegisterSceneSwitcher(*env);
         Run("heard = {}");
