@@ -233,8 +233,12 @@ TEST(DebugGuiAttach, WindowWithoutDisplayIsAnError) {
 class IgnoreDriverLeaks {
 #ifdef __SANITIZE_ADDRESS__
   public:
-    IgnoreDriverLeaks() { __lsan_disable(); }
-    ~IgnoreDriverLeaks() { __lsan_enable(); }
+    IgnoreDriverLeaks() {
+        __lsan_disable();
+    }
+    ~IgnoreDriverLeaks() {
+        __lsan_enable();
+    }
 #endif
 };
 
