@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boot/compare_version.h"
+#include "boot/download_plan.h"
 #include "boot/game_hotfix_config.h"
 #include "boot/manifest_list.h"
 #include "boot/version_config.h"
@@ -29,6 +30,7 @@ class AssetBundleManager;
 class AssetsDownloader;
 class LuaEnv;
 class LuaInstance;
+class ObsoleteFileRemover;
 class WebRequest;
 
 // PatchScene::Log, the reporting hook, hides the engine's log inside the controller.
@@ -64,6 +66,8 @@ class PatchScene : public Component {
     // The first-run copy or the extraction failed; confirm runs the copy again.
     static constexpr int COPY_ASSETS_ERROR = 10;
     static constexpr int LOAD_RESOURCE = 11;
+    // The remote manifest is asked again at once after up to this many failures in a row.
+    static constexpr int MAX_DOWN_LOAD_NUM = 3;
 
     static constexpr int VERSION_BIGGER = velmor::VERSION_BIGGER;
     static constexpr int VERSION_EQUAL = velmor::VERSION_EQUAL;
@@ -137,6 +141,11 @@ class PatchScene : public Component {
     static std::string FormatPath(const std::string& path);
     // A byte count as "1.5KB" or "3MB", rounded up to hundredths.
     static std::string getDescStrOfSize(double sizeValue);
+    // The MD5 digest of the text's ASCII encoding (others become "?"), as 32
+    // upper-case hexadecimal digits.
+    static std::string CalculateMD5Hash(const std::string& input);
+    // Replaces the file with the text as a whole (never leaves it torn or missing).
+    void SaveStrToFile(const std::string& savePath, const std::string& saveStr);
     static PatchFont FontFor(const std::string& storedFont);
     // The design resolution for a UI root of that size: {width, height}.
     static std::pair<int, int> DesignSizeFor(float rootWidth, float rootHeight);
@@ -188,6 +197,19 @@ class PatchScene : public Component {
 
     // Manifest comparison (the update path).
     void OnCheckManifest(const std::string& manifestUrl, const std::string& preUrl);
+    void OnRemoteManifestLoaded(WebRequest& request, const std::vector<ManifestConfig>& local,
+                                const std::string& manifestUrl, const std::string& preUrl);
+    void OnRemoteManifestFailed(const std::string& manifestUrl, const std::string& preUrl);
+    void ShowDownloadPrompt(const std::string& preUrl);
+    void OnLoadAssetsOver();
+    void UpdateVersionAndManifest();
+    void RemoveObsoleteFiles();
+
+    // The download.
+    void StartDownload(const std::string& preUrl);
+    void OnLoadAssetsUpdate();
+    void ReportMilestones(double percent);
+    void OnLoadAssetsError();
 
     // Progress display and the final loading phase.
     void AdJustLoadingImg();
@@ -204,6 +226,10 @@ class PatchScene : public Component {
 
     bool extracting_ = false;
     bool copyFailed_ = false;
+    // The update planned from the two manifests.
+    DownloadPlan downloadPlan_;
+    // Deletes the files the new manifest no longer names; waited for when the controller goes.
+    std::shared_ptr<ObsoleteFileRemover> obsoleteFileRemover_;
 };
 
 }  // namespace velmor

@@ -1,11 +1,155 @@
-// The manifest comparison and the download of an update.
+// The manifest comparison, the download prompt and the save of an update.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "boot/assets_downloader.h"
+#include "boot/atomic_file.h"
+#include "boot/md5_digest.h"
+#include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
+#include "boot/persistent_file.h"
+#include "platform/engine/scene_object.h"
+#include "platform/http/web_request.h"
+#include "platform/ui/ui_component.h"
 
 namespace velmor {
 
+namespace {
+
+constexpr int kManifestTimeoutSeconds = 10;
+constexpr const char* kSizePlaceholder = "#num#";
+// Set in the environment of a test that kills the shell between the two saves: the
+// process stops itself there.
+constexpr const char* kStopBetweenSavesVariable = "VELMOR_TEST_STOP_BETWEEN_SAVES";
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+std::string PatchScene::CalculateMD5Hash(const std::string& input) {
+    return Md5Hex(ToAsciiReplacingOthers(input), HexCase::Upper);
+}
+
 void PatchScene::OnCheckManifest(const std::string& manifestUrl, const std::string& preUrl) {
-    EngineLog::Info("remote manifestUrl is " + manifestUrl + "/" + VersionConfig::manifestName);
-    EngineLog::Warning("content update from " + preUrl + " is not available in this build");
+    std::string path = persisUrl + "/" + VersionConfig::manifestName;
+    EngineLog::Info(path);
+    if (!std::filesystem::exists(path)) {
+        EngineLog::Error("Does not found local manifest file.");
+        return;
+    }
+    auto local = ParseRecord<ManifestList>(ReadAllText(path), path).assetsList;
+    EngineLog::Info("local manifest load success");
+    std::string remoteUrl = manifestUrl + "/" + VersionConfig::manifestName;
+    EngineLog::Info("remote manifestUrl is " + remoteUrl);
+    Log("OnCheckManifest", "manifest", remoteUrl);
+    auto request = WebRequest::Get(remoteUrl);
+    request->set_timeout(kManifestTimeoutSeconds);
+    SendGuarded(request, [this, local = std::move(local), manifestUrl, preUrl](WebRequest& answer) {
+        OnRemoteManifestLoaded(answer, local, manifestUrl, preUrl);
+    });
+}
+
+void PatchScene::OnRemoteManifestLoaded(WebRequest& request,
+                                        const std::vector<ManifestConfig>& local,
+                                        const std::string& manifestUrl, const std::string& preUrl) {
+    long code = request.responseCode();
+    if (request.isNetworkError() || (code != 0 && code != 200)) {
+        OnRemoteManifestFailed(manifestUrl, preUrl);
+        return;
+    }
+    EngineLog::Info("remote manifest load success");
+    currentDownloadFailedNum = 0;
+    const auto& body = request.data();
+    remoteManifestStr.assign(body.begin(), body.end());
+    auto remote = ParseRecord<ManifestList>(remoteManifestStr, request.url()).assetsList;
+    needDeleteList.emplace();
+    downloadPlan_ = DownloadPlan::Compute(local, remote);
+    needDeleteList = downloadPlan_.needDeleteList;
+    EngineLog::Info("on check remote manifest over !");
+    if (downloadPlan_.totalSize == 0) {
+        UpdateVersionAndManifest();
+        OnStartGame();
+        return;
+    }
+    ShowDownloadPrompt(preUrl);
+}
+
+void PatchScene::OnRemoteManifestFailed(const std::string& manifestUrl, const std::string& preUrl) {
+    ++currentDownloadFailedNum;
+    EngineLog::Warning("failed num " + std::to_string(currentDownloadFailedNum));
+    if (currentDownloadFailedNum <= MAX_DOWN_LOAD_NUM) {
+        OnCheckManifest(manifestUrl, preUrl);
+        return;
+    }
+    EngineLog::Error("on load remote manifest error");
+    ShowPage(CHECK_MANIFEST_ERROR);
+    currentDownloadFailedNum = 0;
+    confirmAction = [this, manifestUrl, preUrl] {
+        OnCheckManifest(manifestUrl, preUrl);
+        ShowPage(CHECK_VERSION);
+    };
+}
+
+void PatchScene::ShowDownloadPrompt(const std::string& preUrl) {
+    std::string sizeText = getDescStrOfSize(downloadPlan_.totalSize);
+    EngineLog::Info("need download size is " + sizeText);
+    auto started = std::make_shared<bool>(false);
+    confirmAction = [this, preUrl, started] {
+        if (*started)
+            return;
+        *started = true;
+        const auto& ui = uiPanel->ui();
+        auto bar = ui->GetChildAs<UiProgressBar>("download_bar");
+        ui->GetChildAs<UiText>("down_load_label")->set_text("");
+        bar->set_value(0);
+        bar->set_max(downloadPlan_.totalSize);
+        ShowPage(DOWN_LOAD_TIP);
+        if (!showLoadingBar)
+            bar->set_visible(false);
+        After(0.5, [this, preUrl] { StartDownload(preUrl); });
+    };
+    ShowPage(GET_VERSION);
+    auto title = uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChildAs<UiText>("title");
+    title->set_text(ReplaceAll(title->text(), kSizePlaceholder, sizeText));
+}
+
+void PatchScene::OnLoadAssetsOver() {
+    EngineLog::Info("all file loaded.");
+    UpdateVersionAndManifest();
+    EngineLog::Info("version and manifest been updated");
+    SceneObject::Destroy(assetsDownloader->sceneObject());
+    OnStartGame();
+}
+
+// The manifest goes first: a kill between the two saves leaves the new manifest
+// with the old version, and the next boot finds nothing to fetch and saves the
+// version. Each file is replaced whole, so neither is ever missing or torn.
+void PatchScene::UpdateVersionAndManifest() {
+    cacheVersionConfig->version = remoteVersionValue;
+    ReplaceFileAtomically(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
+    if (std::getenv(kStopBetweenSavesVariable))
+        std::raise(SIGSTOP);
+    ReplaceFileAtomically(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
+    RemoveObsoleteFiles();
+}
+
+void PatchScene::RemoveObsoleteFiles() {
+    if (downloadPlan_.obsoleteFiles.empty())
+        return;
+    obsoleteFileRemover_ =
+        std::make_shared<ObsoleteFileRemover>(persisUrl, downloadPlan_.obsoleteFiles);
+}
+
+void PatchScene::SaveStrToFile(const std::string& savePath, const std::string& saveStr) {
+    ReplaceFileAtomically(savePath, saveStr);
+    EngineLog::Info(savePath);
+    EngineLog::Info("file create succeess !");
 }
 
 }  // namespace velmor

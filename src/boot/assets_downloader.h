@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "boot/manifest_list.h"
+#include "platform/engine/component.h"
+
+namespace velmor {
+
+class WebRequest;
+
+// A completion of a file found finished in the resume record, waiting for its frame.
+struct DownloadItem {
+    std::function<void()> callBack;
+};
+
+// Fetches the files of an update list from the resource server into the
+// persistent storage, four requests at a time, each file retried three times
+// before the user is asked. Every finished file is recorded in the resume file
+// ("donwload_cache.txt", kept with the digest of the list in the settings store)
+// so that a download cut short by the end of the application resumes where it
+// stopped. Main thread only: requests complete through the request pump.
+class AssetsDownloader : public Component {
+  public:
+    using Callback = std::function<void()>;
+
+    static constexpr int MAX_FAILED_NUM = 3;
+    static constexpr int kTaskCount = 4;
+
+    // Takes the plan and prepares the resume state: a list with another digest
+    // than the stored one starts from an empty resume record.
+    void SetDownLoads(const std::string& platfomId, const std::string& preUrl, double totalSize,
+                      std::vector<ManifestConfig> assetsList);
+    // Starts four tasks. onSaveOver runs once when every file is saved, onLoadUpdate
+    // every frame until then, onError when a file failed four times in a row;
+    // onDownloadOver is never called.
+    void StarDownLoad(Callback onSaveOver, Callback onDownloadOver, Callback onLoadUpdate,
+                      Callback onError);
+    // After an error: starts four tasks again, the failed file first.
+    void ContinueDownload();
+
+    static bool IsSuccess(const WebRequest& request);
+    // The digest that ties a resume record to its list: MD5 of the md5 values in order.
+    static std::string ListDigest(const std::vector<ManifestConfig>& assetsList);
+
+    std::string loadCatchFile = "donwload_cache.txt";
+    std::string downloadListKey = "download_list_key_";
+    std::string loadedStr = "";
+    std::unordered_map<std::string, bool> loadedDic;
+    std::unordered_map<std::string, int> failedDic;
+    std::unordered_map<std::string, bool> taskDic;
+    Callback onSaveOver;
+    Callback onLoadUpdate;
+    Callback onError;
+    static inline int loadedNum = 0;
+    std::string preUrl = "";
+    std::string platfomId = "";
+    std::string persistentPath = "";
+    double loadedSize = 0;
+    double totalSize = 0;
+    double oldloadSize = 0;
+    float lastRateTime = 0;
+    double rate = 0;
+    bool isDownloadError = false;
+    std::vector<ManifestConfig> totalList;
+    std::string cacheSavePath = "";
+    std::vector<DownloadItem> downloadList;
+    std::deque<Callback> nextFrameCallList;
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void StartTasks();
+    void DownLoadAssets();
+    void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
+                       const std::string& assetPath);
+    void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
+    void FinishAsset(size_t index);
+    void FailAsset(size_t index);
+    void WriteResumeFile() const;
+    void CommitResumeRecord();
+    void CommitResumeRecordIfDue();
+    void ReadResumeFile();
+
+    // Every index below it is taken, so the search for a free one starts here.
+    size_t firstUntaken_ = 0;
+    // Finished files are written back in batches: the resume record is rewritten
+    // after a flush of the storage, at most every kResumeCommitInterval while files
+    // keep finishing, and always before onSaveOver and when the downloader ends.
+    bool resumeBehind_ = false;
+    std::chrono::steady_clock::time_point lastResumeCommit_{};
+    // Requests sent and not yet completed; a destroyed downloader cancels them.
+    std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
+};
+
+}  // namespace velmor

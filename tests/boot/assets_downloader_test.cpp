@@ -1,0 +1,379 @@
+#include "boot/assets_downloader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/http/coroutine_replacer.h"
+#include "platform/settings/settings_store.h"
+#include "support/loopback_server.h"
+#include "support/poll.h"
+#include "support/temp_dir.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The indices of a resume record, with how often each occurs.
+std::multiset<std::string> RecordedIndices(const std::string& record) {
+    std::multiset<std::string> indices;
+    std::stringstream pieces(record);
+    std::string piece;
+    while (std::getline(pieces, piece, ','))
+        if (!piece.empty())
+            indices.insert(piece);
+    return indices;
+}
+
+class AssetsDownloaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(root());
+        engine.app().persistentDataPath = root().string();
+        SettingsStore::Open(dir / "settings.db");
+    }
+    void TearDown() override { SettingsStore::Close(); }
+
+    fs::path root() const { return dir / "storage"; }
+
+    // Adds a file to the server and to the update list.
+    void AddFile(const std::string& manifestPath, const std::string& body) {
+        std::string assetPath = manifestPath;
+        std::replace(assetPath.begin(), assetPath.end(), '#', '/');
+        std::lock_guard lock(mutex);
+        bodies[assetPath] = body;
+        list.push_back({manifestPath, static_cast<int64_t>(body.size()), "md5-" + manifestPath});
+        totalSize += static_cast<double>(body.size());
+    }
+
+    // Routes registered before this one (a case's own answers) take precedence.
+    void ServeFiles() {
+        server.Get("/res/(.*)",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       Serve(request.matches[1], response);
+                   });
+    }
+
+    // Holds every answer until the returned promise is fulfilled.
+    std::promise<void> CloseGate() {
+        std::promise<void> open;
+        std::lock_guard lock(mutex);
+        gate = open.get_future().share();
+        return open;
+    }
+
+    void Serve(const std::string& assetPath, httplib::Response& response) {
+        int now = ++concurrent;
+        int seen = maxConcurrent.load();
+        while (now > seen && !maxConcurrent.compare_exchange_weak(seen, now)) {
+        }
+        std::shared_future<void> wait;
+        {
+            std::lock_guard lock(mutex);
+            wait = gate;
+        }
+        if (wait.valid())
+            wait.wait();
+        std::string body;
+        int failures = 0;
+        {
+            std::lock_guard lock(mutex);
+            body = bodies[assetPath];
+            failures = failuresLeft[assetPath] > 0 ? failuresLeft[assetPath]-- : 0;
+            fetched.push_back(assetPath);
+        }
+        --concurrent;
+        if (failures > 0) {
+            response.status = 500;
+            return;
+        }
+        response.set_content(body, "application/octet-stream");
+    }
+
+    void Start() {
+        ServeFiles();
+        auto object = SceneObject::Create("downloader");
+        downloader = object->AddComponent<AssetsDownloader>();
+        downloader->SetDownLoads("10000", server.Url("/res"), totalSize, list);
+        downloader->StarDownLoad([this] { ++saved; }, [this] { ++downloadOver; },
+                                 [this] { ++updates; }, [this] { ++errors; });
+    }
+
+    // Runs frames until the condition holds, keeping track of the requests in the pump.
+    template <class Done>
+    bool RunUntil(Done done) {
+        return test::PollUntil(done, [this] {
+            engine.RunFrame();
+            maxInPump = std::max(maxInPump, CoroutineReplacer::Instance()->LoadingList.size());
+        });
+    }
+    bool RunUntilSaved() {
+        return RunUntil([this] { return saved > 0; });
+    }
+    bool RunUntilIdle() {
+        return RunUntil([] { return CoroutineReplacer::Instance()->LoadingList.empty(); });
+    }
+
+    std::vector<std::string> Fetched() {
+        std::lock_guard lock(mutex);
+        return fetched;
+    }
+    std::string ResumeRecord() const { return ReadFile(root() / "donwload_cache.txt"); }
+    std::string StoredDigest() const {
+        return SettingsStore::Current().GetString("download_list_key_10000");
+    }
+
+    test::TempDir dir;
+    test::LoopbackServer server;
+    Engine engine{ClockMode::Virtual};
+
+    std::mutex mutex;
+    std::map<std::string, std::string> bodies;
+    std::map<std::string, int> failuresLeft;
+    std::vector<std::string> fetched;
+    std::atomic<int> concurrent{0};
+    std::atomic<int> maxConcurrent{0};
+    std::shared_future<void> gate;
+
+    std::vector<ManifestConfig> list;
+    double totalSize = 0;
+    std::shared_ptr<AssetsDownloader> downloader;
+    int saved = 0, downloadOver = 0, updates = 0, errors = 0;
+    size_t maxInPump = 0;
+};
+
+TEST_F(AssetsDownloaderTest, FetchesNestedPathsFourAtATimeAndRecordsEveryFinishedFile) {
+    AddFile("ui#login#bg.ab", std::string(3000, 'b'));
+    for (int i = 0; i < 9; ++i)
+        AddFile("pack#file" + std::to_string(i) + ".ab", std::string(100 + i, 'a' + i));
+    Start();
+    ASSERT_TRUE(RunUntilSaved());
+
+    EXPECT_EQ(ReadFile(root() / "ui" / "login" / "bg.ab"), std::string(3000, 'b'));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(ReadFile(root() / "pack" / ("file" + std::to_string(i) + ".ab")),
+                  std::string(100 + i, 'a' + i));
+    EXPECT_EQ(Fetched().size(), 10u);
+    EXPECT_EQ(Fetched().front(), "ui/login/bg.ab");
+    EXPECT_EQ(maxInPump, 4u);
+    EXPECT_LE(maxConcurrent.load(), 4);
+    EXPECT_EQ(RecordedIndices(ResumeRecord()),
+              (std::multiset<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(ResumeRecord().front(), ',');
+    EXPECT_EQ(StoredDigest(), AssetsDownloader::ListDigest(list));
+    EXPECT_EQ(downloader->loadedSize, totalSize);
+    EXPECT_EQ(AssetsDownloader::loadedNum, 10);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(downloadOver, 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_GT(updates, 0);
+
+    int updatesAtSave = updates;
+    engine.RunFrame();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(updates, updatesAtSave);
+}
+
+TEST_F(AssetsDownloaderTest, ListOfTwoKeepsTwoRequestsInFlight) {
+    auto open = CloseGate();
+    AddFile("a.ab", "aaa");
+    AddFile("b.ab", "bbb");
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return concurrent == 2; }));
+    open.set_value();
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(maxInPump, 2u);
+}
+
+TEST(AssetsDownloader, ListDigestIsTheMd5OfTheEntriesDigestsInOrder) {
+    EXPECT_EQ(AssetsDownloader::ListDigest({}), "d41d8cd98f00b204e9800998ecf8427e");
+    // MD5 of "abc", in lower case.
+    EXPECT_EQ(AssetsDownloader::ListDigest({{"x", 1, "a"}, {"y", 2, "bc"}}),
+              "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(AssetsDownloaderTest, AFileThatFailsThreeTimesAndThenSucceedsShowsNoError) {
+    AddFile("a.ab", "aaa");
+    AddFile("flaky.ab", "fff");
+    AddFile("c.ab", "ccc");
+    failuresLeft["flaky.ab"] = 3;
+    Start();
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(errors, 0);
+    auto fetchedNow = Fetched();
+    EXPECT_EQ(std::count(fetchedNow.begin(), fetchedNow.end(), "flaky.ab"), 4);
+    EXPECT_EQ(ReadFile(root() / "flaky.ab"), "fff");
+    EXPECT_EQ(downloader->failedDic["1"], 0);
+}
+
+TEST_F(AssetsDownloaderTest, FourFailuresReportOnceAndContinueRetriesTheFailedFileFirst) {
+    AddFile("bad.ab", "new content");
+    for (int i = 0; i < 6; ++i)
+        AddFile("ok" + std::to_string(i) + ".ab", "ok");
+    failuresLeft["bad.ab"] = 4;
+    WriteFile(root() / "bad.ab", "old content");
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    // Requests already in flight finish and are recorded; none starts after the error.
+    size_t fetchedAtError = Fetched().size();
+    for (int i = 0; i < 30; ++i)
+        engine.RunFrame();
+    EXPECT_EQ(Fetched().size(), fetchedAtError);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(downloader->isDownloadError);
+    EXPECT_EQ(ReadFile(root() / "bad.ab"), "old content");
+    EXPECT_EQ(static_cast<size_t>(AssetsDownloader::loadedNum), fetchedAtError - 4);
+
+    downloader->ContinueDownload();
+    EXPECT_FALSE(downloader->isDownloadError);
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(Fetched()[fetchedAtError], "bad.ab");
+    EXPECT_EQ(ReadFile(root() / "bad.ab"), "new content");
+    EXPECT_EQ(Fetched().size(), 4u + 7u);
+    EXPECT_EQ(errors, 1);
+}
+
+struct BadAnswer {
+    const char* name;
+    void (*arrange)(test::LoopbackServer& server, const fs::path& root);
+};
+
+class AssetsDownloaderBadAnswerTest : public AssetsDownloaderTest,
+                                      public ::testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(AssetsDownloaderBadAnswerTest, IsAFailedAttemptThatLeavesTheOldFile) {
+    GetParam().arrange(server, root());
+    AddFile("good.ab", "good");
+    AddFile("victim.ab", "victim body");
+    bool folderInTheWay = fs::is_directory(root() / "victim.ab");
+    if (!folderInTheWay)
+        WriteFile(root() / "victim.ab", "old");
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(ReadFile(root() / "good.ab"), "good");
+    if (!folderInTheWay) {
+        EXPECT_EQ(ReadFile(root() / "victim.ab"), "old");
+    }
+    EXPECT_EQ(RecordedIndices(ResumeRecord()), std::multiset<std::string>{"0"});
+    auto requests = server.requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.path == "/res/victim.ab"; }),
+              4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AssetsDownloaderBadAnswerTest,
+                         ::testing::Values(BadAnswer{"Status404",
+                                                     [](test::LoopbackServer& s, const fs::path&) {
+                                                         s.ServeStatus("/res/victim.ab", 404, "no");
+                                                     }},
+                                           BadAnswer{"HangUpMidBody",
+                                                     [](test::LoopbackServer& s, const fs::path&) {
+                                                         s.ServeTruncated("/res/victim.ab",
+                                                                          "victim body", 3);
+                                                     }},
+                                           BadAnswer{"BodyShorterThanTheManifestSays",
+                                                     [](test::LoopbackServer& s, const fs::path&) {
+                                                         s.ServeBytes("/res/victim.ab", "vic");
+                                                     }},
+                                           BadAnswer{
+                                               "FolderAtTheSavePath",
+                                               [](test::LoopbackServer&, const fs::path& root) {
+                                                   fs::create_directories(root / "victim.ab" / "x");
+                                               }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AssetsDownloaderTest, PathsThatLeaveTheStorageRootAreNeverFetched) {
+    AddFile("first.ab", "1");
+    list.push_back({"..#..#escape.ab", 5, "x"});
+    list.push_back({"#etc#passwd", 5, "y"});
+    AddFile("last.ab", "2");
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Fetched(), std::vector<std::string>{"first.ab"});
+    EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape.ab"));
+    EXPECT_EQ(errors, 1);
+
+    downloader->ContinueDownload();
+    EXPECT_EQ(errors, 2);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Fetched(), std::vector<std::string>{"first.ab"});
+}
+
+TEST_F(AssetsDownloaderTest, ResumesFromTheRecordOfTheSameListOneFilePerFrame) {
+    for (int i = 0; i < 5; ++i)
+        AddFile("f" + std::to_string(i) + ".ab", "content " + std::to_string(i));
+    SettingsStore::Current().SetString("download_list_key_10000",
+                                       AssetsDownloader::ListDigest(list));
+    WriteFile(root() / "donwload_cache.txt", ",0,3,1");
+    auto open = CloseGate();
+
+    Start();
+    std::vector<int> finishedPerFrame;
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.RunFrame();
+        finishedPerFrame.push_back(AssetsDownloader::loadedNum);
+    }
+    EXPECT_EQ(finishedPerFrame, (std::vector<int>{0, 1, 2, 3, 3}));
+    open.set_value();
+    ASSERT_TRUE(RunUntilSaved());
+
+    std::vector<std::string> fetchedNow = Fetched();
+    std::sort(fetchedNow.begin(), fetchedNow.end());
+    EXPECT_EQ(fetchedNow, (std::vector<std::string>{"f2.ab", "f4.ab"}));
+    EXPECT_EQ(RecordedIndices(ResumeRecord()),
+              (std::multiset<std::string>{"0", "0", "1", "1", "2", "3", "3", "4"}));
+    EXPECT_EQ(ResumeRecord().rfind(",0,3,1", 0), 0u);
+    EXPECT_EQ(downloader->loadedSize, totalSize);
+}
+
+TEST_F(AssetsDownloaderTest, ARecordOfAnotherListIsEmptiedAndEverythingFetched) {
+    AddFile("a.ab", "a");
+    AddFile("b.ab", "b");
+    SettingsStore::Current().SetString("download_list_key_10000", "digest of another list");
+    WriteFile(root() / "donwload_cache.txt", ",0,1");
+    ServeFiles();
+    auto object = SceneObject::Create("downloader");
+    downloader = object->AddComponent<AssetsDownloader>();
+    downloader->SetDownLoads("10000", server.Url("/res"), totalSize, list);
+    EXPECT_EQ(ResumeRecord(), "");
+    EXPECT_EQ(StoredDigest(), AssetsDownloader::ListDigest(list));
+
+    downloader->StarDownLoad([this] { ++saved; }, nullptr, [this] { ++updates; },
+                             [this] { ++errors; });
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(Fetched().size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmor

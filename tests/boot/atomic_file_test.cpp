@@ -1,0 +1,56 @@
+#include "boot/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace velmor {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                             std::filesystem::directory_iterator()));
+}
+
+TEST(AtomicFile, CreatesAndReplacesLeavingNoTemporaryFile) {
+    test::TempDir dir;
+    ReplaceFileAtomically(dir / "version", std::string_view("old"));
+    ReplaceFileAtomically(dir / "version", std::string_view("a longer new text"));
+    EXPECT_EQ(ReadFile(dir / "version"), "a longer new text");
+    ReplaceFileAtomically(dir / "empty", std::string_view(""));
+    EXPECT_EQ(ReadFile(dir / "empty"), "");
+    ReplaceFileAtomically(dir / "later", std::string_view("flushed in a batch"),
+                          Durability::Deferred);
+    SyncFileSystem(dir.path());
+    EXPECT_EQ(ReadFile(dir / "later"), "flushed in a batch");
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);
+}
+
+TEST(AtomicFile, FailureNamesTheFileAndLeavesTheTargetAsItWas) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "taken" / "child");
+    try {
+        ReplaceFileAtomically(dir / "taken", std::string_view("x"));
+        FAIL() << "a folder at the target must not be replaced";
+    } catch (const FileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find((dir / "taken").string()), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "child"));
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    EXPECT_THROW(ReplaceFileAtomically(dir / "missing" / "file", std::string_view("x")),
+                 FileWriteError);
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,23 @@
+#include "boot/md5_digest.h"
+
+#include <gtest/gtest.h>
+
+namespace velmor {
+namespace {
+
+TEST(Md5Digest, KnownDigestsInBothCases) {
+    EXPECT_EQ(Md5Hex("", HexCase::Lower), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex("The quick brown fox jumps over the lazy dog", HexCase::Upper),
+              "9E107D9D372BB6826BD81D3542A419D6");
+}
+
+TEST(Md5Digest, AsciiEncodingReplacesEveryOtherCharacterByOneQuestionMark) {
+    EXPECT_EQ(ToAsciiReplacingOthers("abc"), "abc");
+    EXPECT_EQ(ToAsciiReplacingOthers("h\xC3\xA9llo \xE6\xB1\x89 \xF0\x9F\x98\x80"), "h?llo ? ?");
+    EXPECT_EQ(ToAsciiReplacingOthers("\xFF"
+                                     "a\x80\xE6\xB1"),
+              "?a???");
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "boot/patch_scene.h"
+#include "e2e/update_fixture.h"
+#include "platform/ui/ui_progress_bar.h"
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SawPage(const std::vector<std::pair<int, double>>& pages, int page) {
+    return std::any_of(pages.begin(), pages.end(), [&](const auto& p) { return p.first == page; });
+}
+
+UiProgressBar& Bar(PatchScene& controller) {
+    return *controller.uiPanel->ui()->GetChildAs<UiProgressBar>("download_bar");
+}
+
+TEST_F(UpdateTest, NestedFilesArePromptedFetchedFourAtATimeAndSavedBeforeTheGameStarts) {
+    InstallContent({{"same.ab", "unchanged"}, {"old#gone.ab", "obsolete"}});
+    AddRemoteFile("same.ab", "unchanged");
+    AddRemoteFile("ui#login#bg.ab", std::string(512, 'b'));
+    for (int i = 0; i < 4; ++i)
+        AddRemoteFile("pack#p" + std::to_string(i) + ".ab", std::string(256, 'a' + i));
+    GatherRequests(4);
+    Boot();
+
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    EXPECT_EQ(TitleText(), "Update size: 1.5KB");
+    EXPECT_TRUE(Logged("need download size is 1.5KB"));
+    EXPECT_EQ(RequestsTo("/res/ui/login/bg.ab"), 0u) << "nothing is fetched before the confirm";
+
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::DOWN_LOAD_TIP);
+    EXPECT_EQ(Bar(*Controller()).max(), 1536);
+    EXPECT_EQ(Bar(*Controller()).value(), 0);
+    Confirm();  // a second click starts no second download
+
+    std::vector<std::string> labels;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Page() == PatchScene::DOWN_LOAD_TIP && (labels.empty() || labels.back() != LabelText()))
+            labels.push_back(LabelText());
+        return Logged("all file loaded.");
+    }));
+    EXPECT_EQ(LabelText(), "1.5KB/1.5KB(100%)");
+    EXPECT_EQ(Bar(*Controller()).value(), 1536);
+    EXPECT_GE(labels.size(), 2u);
+    ASSERT_TRUE(RunUntilGameStarted());
+
+    EXPECT_EQ(maxConcurrentFiles(), 4);
+    EXPECT_EQ(StoredFile("ui/login/bg.ab"), std::string(512, 'b'));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(StoredFile("pack/p" + std::to_string(i) + ".ab"), std::string(256, 'a' + i));
+    EXPECT_EQ(RequestsTo("/res/same.ab"), 0u);
+    EXPECT_EQ(RequestsTo("/res/ui/login/bg.ab"), 1u);
+    EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
+    EXPECT_NE(ReadWholeFile(data / "version").find(R"("version":"1.0.1")"), std::string::npos);
+    EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+    EXPECT_TRUE(RunUntil([&] { return !fs::exists(data / "old" / "gone.ab"); }));
+    EXPECT_TRUE(RunUntil(
+        [&] { return Logged("removed obsolete file " + (data / "old/gone.ab").string()); }));
+    EXPECT_EQ(StoredFile("same.ab"), "unchanged");
+}
+
+// Remote manifests that need no bytes: the same one, and changes of size zero only.
+class NothingToFetchTest
+    : public UpdateTest,
+      public ::testing::WithParamInterface<std::map<std::string, std::string>> {};
+
+TEST_P(NothingToFetchTest, SavesTheUpdateAndStartsWithoutAPrompt) {
+    InstallContent({{"a.ab", "aaa"}, {"empty.ab", "was not empty"}});
+    for (const auto& [path, body] : GetParam())
+        AddRemoteFile(path, body);
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_FALSE(SawPage(pages(), PatchScene::GET_VERSION));
+    EXPECT_FALSE(SawPage(pages(), PatchScene::DOWN_LOAD_TIP));
+    EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
+    EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+    for (const auto& [path, body] : GetParam())
+        EXPECT_EQ(RequestsTo("/res/" + path), 0u) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifests, NothingToFetchTest,
+                         ::testing::Values(std::map<std::string, std::string>{{"a.ab", "aaa"},
+                                                                              {"empty.ab",
+                                                                               "was not empty"}},
+                                           std::map<std::string, std::string>{
+                                               {"a.ab", "aaa"}, {"empty.ab", ""}, {"new.ab", ""}}));
+
+TEST_F(UpdateTest, AFileThatFailsThreeTimesAndThenSucceedsShowsNoErrorPage) {
+    InstallContent({});
+    AddRemoteFile("flaky.ab", "flaky content", 3);
+    AddRemoteFile("steady.ab", "steady content");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_FALSE(SawPage(pages(), PatchScene::DOWN_LOAD_FAILED));
+    EXPECT_EQ(RequestsTo("/res/flaky.ab"), 4u);
+    EXPECT_EQ(StoredFile("flaky.ab"), "flaky content");
+    EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+}
+
+TEST_F(UpdateTest, FourFailuresShowPageSevenAndConfirmResumesKeepingFinishedFiles) {
+    InstallContent({});
+    AddRemoteFile("bad.ab", "finally", 4);
+    for (int i = 0; i < 5; ++i)
+        AddRemoteFile("ok" + std::to_string(i) + ".ab", "ok " + std::to_string(i));
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntilPage(PatchScene::DOWN_LOAD_FAILED));
+    EXPECT_TRUE(Logged("down load assets failed ~"));
+    EXPECT_TRUE(Logged("Loading assets failed " + server.Url("/res/bad.ab")));
+    EXPECT_EQ(RequestsTo("/res/bad.ab"), 4u);
+    RunFrames(60);
+    EXPECT_EQ(Page(), PatchScene::DOWN_LOAD_FAILED);
+    EXPECT_FALSE(fs::exists(data / "bad.ab"));
+
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::DOWN_LOAD_TIP);
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(RequestsTo("/res/bad.ab"), 5u);
+    EXPECT_EQ(StoredFile("bad.ab"), "finally");
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "ok" + std::to_string(i) + ".ab";
+        EXPECT_EQ(RequestsTo("/res/" + name), 1u) << name;
+        EXPECT_EQ(StoredFile(name), "ok " + std::to_string(i));
+    }
+    EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+}
+
+TEST_F(UpdateTest, ThreeManifestFailuresAreRetriedAtOnceWithoutAPage) {
+    InstallContent({});
+    AddRemoteFile("a.ab", "a");
+    FailManifest(3);
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    EXPECT_FALSE(SawPage(pages(), PatchScene::CHECK_MANIFEST_ERROR));
+    EXPECT_EQ(RequestsTo("/manifest/manifest"), 4u);
+    EXPECT_TRUE(Logged("failed num 3"));
+    EXPECT_EQ(Controller()->currentDownloadFailedNum, 0);
+}
+
+TEST_F(UpdateTest, FourManifestFailuresShowPageEightAndConfirmStartsAnotherSeries) {
+    InstallContent({});
+    AddRemoteFile("a.ab", "a");
+    FailManifest(4 + 2);
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::CHECK_MANIFEST_ERROR));
+    EXPECT_TRUE(Logged("on load remote manifest error"));
+    EXPECT_EQ(RequestsTo("/manifest/manifest"), 4u);
+    RunFrames(30);
+    EXPECT_EQ(RequestsTo("/manifest/manifest"), 4u);
+
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    EXPECT_EQ(RequestsTo("/manifest/manifest"), 4u + 3u);
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(StoredFile("a.ab"), "a");
+}
+
+TEST_F(UpdateTest, APathThatLeavesTheStorageRootIsRefused) {
+    InstallContent({});
+    AddRemoteFile("fine.ab", "fine");
+    AddRemoteEntry({"..#..#evil.ab", 4, "e"});
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntilPage(PatchScene::DOWN_LOAD_FAILED));
+    Confirm();
+    RunFrames(30);
+    EXPECT_EQ(Page(), PatchScene::DOWN_LOAD_FAILED);
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request.path.find("evil"), std::string::npos) << request.path;
+    EXPECT_FALSE(fs::exists(data.parent_path().parent_path() / "evil.ab"));
+    EXPECT_NE(ReadWholeFile(data / "version").find(R"("version":"1.0.0")"), std::string::npos);
+}
+
+TEST_F(UpdateTest, ADownloadThatJumpsFromEightyFiveToAHundredReportsNinetyAndAHundredTogether) {
+    InstallContent({});
+    AddRemoteFile("big.ab", std::string(85, 'b'));
+    AddRemoteFile("small.ab", std::string(15, 's'));
+    HoldFile("small.ab");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntil([&] { return LabelText().ends_with("(85%)"); }));
+    const std::string marker = "312002::GAME_CLIENT_UPDATE_BEGIN_DOWN_";
+    EXPECT_EQ(Controller()->dic, (std::map<std::string, bool>{{marker + "80", true}}));
+
+    ReleaseFile("small.ab");
+    std::vector<size_t> markersPerFrame;
+    ASSERT_TRUE(RunUntil([&] {
+        markersPerFrame.push_back(Controller()->dic.size());
+        return Logged("all file loaded.");
+    }));
+    EXPECT_EQ(Controller()->dic,
+              (std::map<std::string, bool>{
+                  {marker + "80", true}, {marker + "90", true}, {marker + "100", true}}));
+    EXPECT_EQ(std::count(markersPerFrame.begin(), markersPerFrame.end(), 2u), 0)
+        << "90 and 100 arrive in the same frame";
+    EXPECT_EQ(Controller()->lastRate, 100);
+    EXPECT_EQ(LabelText(), "0.1KB/0.1KB(100%)");
+}
+
+}  // namespace
+}  // namespace velmor::test
