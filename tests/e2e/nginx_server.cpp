@@ -116,7 +116,8 @@ void NginxServer::WaitUntilListening(int port) {
     bool listening = PollUntil(
         [&] {
             exited = exited || ::waitpid(pid_, &status, WNOHANG) == pid_;
-            return exited || Accepts(port);
+            // The pid file comes last in nginx's start.
+            return exited || (Accepts(port) && ReadFile(pidFile()) == std::to_string(pid_) + "\n");
         },
         kStartDeadline);
     if (exited) {
@@ -127,7 +128,7 @@ void NginxServer::WaitUntilListening(int port) {
     if (!listening) {
         Stop();
         throw std::runtime_error("nginx does not answer on 127.0.0.1:" + std::to_string(port) +
-                                 Diagnostics());
+                                 " with its pid in " + pidFile().string() + Diagnostics());
     }
 }
 

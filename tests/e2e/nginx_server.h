@@ -11,9 +11,9 @@ namespace velmor::test {
 // nginx as a child process on 127.0.0.1, serving a server folder written by
 // `velmor pack` with the configuration of tests/e2e/nginx.conf.in. Everything it
 // writes (configuration, pid file, logs, temp paths) stays in the prefix folder.
-// The constructor returns once nginx answers on the port and throws, with
-// nginx's own words, when it is not installed or does not come up; the
-// destructor stops it.
+// The constructor returns once nginx answers on the port and its pid file names
+// it; it throws, with nginx's own words, when nginx is not installed or does not
+// come up. The destructor stops it.
 class NginxServer {
   public:
     static constexpr const char* kProgram = "/usr/sbin/nginx";

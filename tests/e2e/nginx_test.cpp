@@ -123,8 +123,6 @@ end
 };
 
 TEST_F(NginxBoot, UpdatesTheInstalledContentThenStartsAtOnce) {
-    EXPECT_EQ(ReadFile(nginx->pidFile()), std::to_string(nginx->pid()) + "\n");
-
     auto first = Boot();
     ASSERT_EQ(first.status, 0) << Excerpt(first.out + first.err);
     EXPECT_TRUE(

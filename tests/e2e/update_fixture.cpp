@@ -64,9 +64,14 @@ UpdateTest::UpdateTest() {
 }
 
 UpdateTest::~UpdateTest() {
-    std::lock_guard lock(updateMutex_);
+    // The server's handler threads use the members below, and the server ends after
+    // them: stop the shell's requests, let held answers go and wait until no
+    // handler is left in ServeFile.
+    shell.reset();
+    std::unique_lock lock(updateMutex_);
     ending_ = true;
     changed_.notify_all();
+    changed_.wait(lock, [&] { return concurrent_ == 0; });
 }
 
 void UpdateTest::ServeFile(const std::string& assetPath, httplib::Response& response) {
@@ -84,6 +89,7 @@ void UpdateTest::ServeFile(const std::string& assetPath, httplib::Response& resp
         return ending_ || (gathered_ && !held);
     });
     --concurrent_;
+    changed_.notify_all();
     auto file = remoteFiles_.find(assetPath);
     if (file == remoteFiles_.end()) {
         response.status = 404;
