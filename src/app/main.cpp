@@ -3,6 +3,7 @@
 #include "app/command_context.h"
 #include "app/command_line.h"
 #include "app/decipher_command.h"
+#include "app/demo_command.h"
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
 #include "app/pack_command.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     velmor::AddServeCommand(app, context);
     int runStatus = 0;
     velmor::AddRunCommand(app, context, runStatus);
+    velmor::AddDemoCommand(app, context, runStatus);
 
     int status = velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
     return status != 0 ? status : runStatus;

@@ -1,5 +1,7 @@
 #include "app/run_command.h"
 
+#include "sdk/sdk_configuration.h"
+
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
@@ -38,6 +40,11 @@ constexpr Setting kSettings[] = {
     {"log", "path"},
     {"peer-public-key", "path"},
     {"game-private-key", "path"},
+    {"umeng-ios-key", "text"},
+    {"umeng-android-key", "text"},
+    {"analytics-host", "text"},
+    {"analytics-overseas-host", "text"},
+    {"sdk-answers", "path"},
 };
 
 const Setting* FindSetting(const std::string& key) {
@@ -73,20 +80,6 @@ std::string SettingText(const nlohmann::json& value, const Setting& setting, con
 const std::string* Find(const RunSettings& settings, const std::string& key) {
     auto it = settings.find(key);
     return it == settings.end() ? nullptr : &it->second;
-}
-
-fs::path ExecutableFolder() {
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : exe.parent_path();
-}
-
-fs::path DefaultDataFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return fs::path(state) / "velmor";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "state" / "velmor";
-    return fs::current_path() / "velmor-data";
 }
 
 void ParseScreen(const std::string& text, ShellOptions& options) {
@@ -184,9 +177,9 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
     if (!package || package->empty())
         throw ShellConfigurationError("no package folder: give --package DIR");
     options.package = *package;
-    options.data = get("data") ? fs::path(*get("data")) : DefaultDataFolder();
+    options.data = get("data") ? fs::path(*get("data")) : UserStateFolder();
     options.resources =
-        get("resources") ? fs::path(*get("resources")) : ExecutableFolder() / "resources";
+        get("resources") ? fs::path(*get("resources")) : ProgramFolder() / "resources";
     if (auto passFile = get("pass-file"))
         options.passFile = *passFile;
     if (auto log = get("log"))
@@ -206,6 +199,10 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
     options.editor = flag("editor");
     options.fast = flag("fast");
     options.yes = flag("yes");
+    RunSettings merged = file;
+    for (const auto& [key, value] : flags)
+        merged[key] = value;
+    options.sdk = SdkConfigurationFromSettings(merged);
     return options;
 }
 
@@ -242,6 +239,11 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
     text("log", "Write the log to FILE instead of standard error", "FILE");
     text("peer-public-key", "The peer's RSA public key (XML key text)", "FILE");
     text("game-private-key", "The game's RSA private key (XML key text, mode 0600)", "FILE");
+    text("umeng-ios-key", "Umeng application key of the iOS build (24 hex digits)", "KEY");
+    text("umeng-android-key", "Umeng application key of the Android build (24 hex digits)", "KEY");
+    text("analytics-host", "Custom analytics collection address (http(s)://host[:port])", "URL");
+    text("analytics-overseas-host", "Custom analytics address of the overseas editions", "URL");
+    text("sdk-answers", "JSON answers of the desktop SDK simulators", "FILE");
 
     command->callback([&context, &status, values, config] {
         RunSettings file = config->empty() ? RunSettings{} : ReadRunConfig(*config);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <system_error>
 
 #include "boot/patch_scene.h"
@@ -41,6 +42,20 @@ void RequireFolder(const fs::path& folder, const char* what) {
 
 }  // namespace
 
+fs::path ProgramFolder() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : exe.parent_path();
+}
+
+fs::path UserStateFolder() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return fs::path(state) / "velmor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "state" / "velmor";
+    return fs::current_path() / "velmor-data";
+}
+
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     RequireFolder(options_.package, "package folder");
     RequireFolder(options_.resources, "resources folder");
@@ -52,6 +67,11 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     if (options_.screenWidth <= 0 || options_.screenHeight <= 0)
         throw ShellConfigurationError("screen size must be positive");
     ReadSecrets();
+    try {
+        SdkConfiguration::Install(options_.sdk);
+    } catch (const std::exception& e) {
+        throw ShellConfigurationError(e.what());
+    }
     if (options_.log) {
         try {
             Log::SetFile(options_.log->string());

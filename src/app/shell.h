@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "sdk/sdk_configuration.h"
 
 namespace velmor {
 
@@ -30,7 +31,13 @@ struct ShellOptions {
     bool yes = false;         // answer prompts with confirm
     bool view = true;         // draw the UI in the terminal
     int64_t frames = -1;      // stop after this many frames; -1: until quit
+    SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
 };
+
+// The folder of the running program (its resources are installed beside it).
+std::filesystem::path ProgramFolder();
+// The user's state folder for velmor: $XDG_STATE_HOME/velmor or ~/.local/state/velmor.
+std::filesystem::path UserStateFolder();
 
 // A configuration that cannot be used; its text names what is wrong.
 class ShellConfigurationError : public std::runtime_error {

@@ -1,11 +1,20 @@
 #include "script/script_surface.h"
 
+#include "boot/patch_scene_lua.h"
 #include "net/game_client_lua.h"
 #include "net/http_proxy_lua.h"
 #include "net/image_downloader_lua.h"
 #include "net/video_loader_lua.h"
+#include "platform/sdk/channel_sdk_lua.h"
 #include "presentation/game_random_lua.h"
+#include "presentation/tween_lua.h"
+#include "presentation/tween_proxy_lua.h"
+#include "presentation/tween_targets_lua.h"
 #include "script/registrations_lua.h"
+#include "sdk/apps_flyer_proxy_lua.h"
+#include "sdk/custom_analysis_proxy_lua.h"
+#include "sdk/quick_sdk_proxy_lua.h"
+#include "sdk/umeng_proxy_lua.h"
 
 namespace velmor {
 
@@ -14,6 +23,9 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterObject(env);
     RegisterComponent(env);
     RegisterSceneObject(env);
+    RegisterTweenTargets(env);
+    RegisterTween(env);
+    RegisterTweenProxy(env);
     RegisterLog(env);
     RegisterApplication(env);
     RegisterTime(env);
@@ -27,11 +39,19 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterLuaScript(env);
     RegisterGameWindow(env);
     RegisterGameLoader(env);
+    RegisterPatchScene(env);
+    RegisterGameHotfixConfig(env);
 
     RegisterGameClient(env);
     RegisterHttpProxy(env);
     RegisterImageDownloader(env);
     RegisterVideoLoader(env);
+
+    RegisterChannelSdk(env);
+    RegisterQuickSdkProxy(env);
+    RegisterUmengProxy(env);
+    RegisterAppsFlyerProxy(env);
+    RegisterCustomAnalysisProxy(env);
 
     RegisterGameRandom(env);
 }

@@ -109,10 +109,14 @@ TEST_F(ScriptSurfaceTest, EveryServiceClassIsReachableUnderItsName) {
         reached = {
             GameClient.Instance ~= nil, HttpProxy.Instance ~= nil, ImageDownloader.Instance ~= nil,
             ImageDownloader.LoadTask() ~= nil, ImageDownloader.OverTask() ~= nil,
-            VideoLoader ~= nil, GameRandom ~= nil,
+            VideoLoader ~= nil, GameRandom ~= nil, QuickSdkProxy ~= nil,
+            UmengProxy.Instance ~= nil, AppsFlyerProxy.Instance ~= nil,
+            CustomAnalysisProxy.Instance ~= nil, PatchScene.FormatPath("a\\b//c") == "a/b/c",
+            PatchScene.main == nil, GameHotfixConfig().LuaHotfix == "",
+            TweenProxy.DOMove ~= nil,
         }
     )");
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= 15; ++i)
         EXPECT_TRUE(Eval<bool>("reached[" + std::to_string(i) + "]")) << i;
 }
 

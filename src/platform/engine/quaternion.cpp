@@ -26,6 +26,13 @@ Quaternion Quaternion::Euler(Vector3 d) {
     return AxisAngle(0, 1, 0, d.y) * AxisAngle(1, 0, 0, d.x) * AxisAngle(0, 0, 1, d.z);
 }
 
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    float length = axis.magnitude();
+    if (length == 0)
+        return identity();
+    return AxisAngle(axis.x / length, axis.y / length, axis.z / length, degrees);
+}
+
 Vector3 Quaternion::eulerAngles() const {
     float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
     float ex = std::asin(sinX);

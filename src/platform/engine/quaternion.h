@@ -13,6 +13,10 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {}; }
     // Rotation by Euler angles in degrees, applied z, then x, then y.
     static Quaternion Euler(Vector3 degrees);
+    // Rotation by degrees about an axis (normalised here; a zero axis gives the identity).
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The opposite rotation of a unit quaternion.
+    static constexpr Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     Vector3 eulerAngles() const;
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 

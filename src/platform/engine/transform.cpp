@@ -5,12 +5,6 @@
 
 namespace velmor {
 
-namespace {
-Quaternion Inverse(Quaternion q) {
-    return {-q.x, -q.y, -q.z, q.w};
-}
-}  // namespace
-
 void Transform::SetParent(Transform* parent) {
     for (Transform* p = parent; p; p = p->parent_)
         if (p == this)
@@ -43,7 +37,7 @@ void Transform::set_position(Vector3 world) {
         localPosition = world;
         return;
     }
-    Vector3 relative = Inverse(parent_->rotation()) * (world - parent_->position());
+    Vector3 relative = Quaternion::Inverse(parent_->rotation()) * (world - parent_->position());
     Vector3 scale = parent_->lossyScale();
     localPosition = {scale.x ? relative.x / scale.x : 0, scale.y ? relative.y / scale.y : 0,
                      scale.z ? relative.z / scale.z : 0};
@@ -54,7 +48,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quaternion world) {
-    localRotation = parent_ ? Inverse(parent_->rotation()) * world : world;
+    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,0 +1,98 @@
+#include "platform/tween/tween_manager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace velmor {
+
+namespace {
+
+struct EngineTweens {
+    uint64_t generation;
+    std::weak_ptr<TweenManager> manager;
+};
+
+// One entry per live engine (tests may nest engines).
+std::vector<EngineTweens>& Managers() {
+    static std::vector<EngineTweens> managers;
+    return managers;
+}
+
+}  // namespace
+
+TweenManager& TweenManager::Current() {
+    Engine& engine = Engine::Current();
+    auto& managers = Managers();
+    std::erase_if(managers, [](const EngineTweens& m) { return m.manager.expired(); });
+    for (const auto& m : managers)
+        if (m.generation == engine.generation())
+            return *m.manager.lock();
+    // The engine's hook owns the manager, so it ends with the engine.
+    auto manager = std::make_shared<TweenManager>(engine);
+    engine.AddFrameHook(FrameStage::Tweens, [manager, &engine] {
+        const Clock& clock = engine.clock();
+        manager->Tick(clock.deltaTime(), clock.unscaledDeltaTime(), clock.frameCount());
+    });
+    managers.push_back({engine.generation(), manager});
+    return *manager;
+}
+
+std::shared_ptr<Tween> TweenManager::Start(std::shared_ptr<Tween> tween) {
+    if (tween->TargetGone()) {
+        Log::Warning("A tween was started on a missing or destroyed target; it does nothing");
+        tween->Kill();
+        return tween;
+    }
+    tween->startFrame_ = engine_.clock().frameCount();
+    tweens_.push_back(tween);
+    return tween;
+}
+
+void TweenManager::KillTweensOf(const Object& target, bool complete) {
+    for (const auto& tween : Snapshot()) {
+        auto owner = tween->target_.lock();
+        if (owner.get() == &target)
+            tween->Kill(complete);
+    }
+}
+
+void TweenManager::KillAll(bool complete) {
+    for (const auto& tween : Snapshot())
+        tween->Kill(complete);
+}
+
+void TweenManager::PauseAll() {
+    for (const auto& tween : Snapshot())
+        tween->Pause();
+}
+
+void TweenManager::PlayAll() {
+    for (const auto& tween : Snapshot())
+        tween->Play();
+}
+
+size_t TweenManager::activeCount() const {
+    size_t count = 0;
+    for (const auto& tween : tweens_)
+        if (!tween->destroyed())
+            ++count;
+    return count;
+}
+
+void TweenManager::Tick(double deltaTime, double unscaledDeltaTime, int64_t frame) {
+    // Index walk up to the count at the start: callbacks may start tweens.
+    size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];
+        if (tween->destroyed() || frame <= tween->startFrame_)
+            continue;
+        if (tween->TargetGone()) {
+            tween->Kill();
+            continue;
+        }
+        tween->Advance(tween->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) { return tween->destroyed(); });
+}
+
+}  // namespace velmor

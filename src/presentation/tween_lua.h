@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velmor {
+
+class LuaEnv;
+
+// The tweening library's tween handle for the scripts (ease, delay, loops,
+// callbacks, play, pause, restart, rewind, complete, kill), and its enumerations
+// Ease, LoopType and RotateMode.
+void RegisterTween(LuaEnv& env);
+
+}  // namespace velmor
