@@ -264,6 +264,8 @@ TEST_F(AssetsDownloaderTest, FourFailuresReportOnceAndContinueRetriesTheFailedFi
 struct BadAnswer {
     const char* name;
     void (*arrange)(test::LoopbackServer& server, const fs::path& root);
+
+    friend void PrintTo(const BadAnswer& answer, std::ostream* out) { *out << answer.name; }
 };
 
 class AssetsDownloaderBadAnswerTest : public AssetsDownloaderTest,
