@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -58,6 +59,23 @@ class ScratchFolder {
     fs::path path_;
 };
 
+// The port of an earlier run, or 0 (any free port) when there was none.
+int ReadPort(const fs::path& file) {
+    std::ifstream in(file);
+    int port = 0;
+    if (in >> port && port > 0 && port < 65536)
+        return port;
+    return 0;
+}
+
+void WritePort(const fs::path& file, int port) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::trunc);
+    out << port << "\n";
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 PackOptions DemoPack(const fs::path& source, const fs::path& out, const std::string& version,
                      const fs::path& config) {
     PackOptions pack;
@@ -92,9 +110,13 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     PackContent(DemoPack(content / "update", scratch.path() / "v1.0.1", "1.0.1", config));
     SampleGameServer game;
     game.Start();
-    DevPublisher publisher({scratch.path() / "v1.0.1" / "server", "127.0.0.1", 0,
+    // The stored version record keeps the publisher's address, so later runs
+    // must find the publisher where the first one put it.
+    fs::path portFile = config / "publisher-port";
+    DevPublisher publisher({scratch.path() / "v1.0.1" / "server", "127.0.0.1", ReadPort(portFile),
                             "127.0.0.1:" + std::to_string(game.port())});
     publisher.Start();
+    WritePort(portFile, publisher.port());
     PackOptions installed =
         DemoPack(content / "package", scratch.path() / "v1.0.0", "1.0.0", config);
     installed.baseUrl = publisher.baseUrl();

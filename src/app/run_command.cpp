@@ -45,6 +45,8 @@ constexpr Setting kSettings[] = {
     {"analytics-host", "text"},
     {"analytics-overseas-host", "text"},
     {"sdk-answers", "path"},
+    {"window", "flag"},
+    {"gui-font", "path"},
 };
 
 const Setting* FindSetting(const std::string& key) {
@@ -199,6 +201,9 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
     options.editor = flag("editor");
     options.fast = flag("fast");
     options.yes = flag("yes");
+    options.window = flag("window");
+    if (auto font = get("gui-font"))
+        options.guiFont = *font;
     RunSettings merged = file;
     for (const auto& [key, value] : flags)
         merged[key] = value;
@@ -235,6 +240,7 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
     toggle("editor", "Development platform: scripts are plain text");
     toggle("fast", "Virtual clock: frames as fast as they run, no pacing");
     toggle("yes", "Answer every prompt with its confirm button");
+    toggle("window", "Show the debug GUI (F1: battle-event editor) in a window");
     text("frames", "Stop after N frames", "N");
     text("log", "Write the log to FILE instead of standard error", "FILE");
     text("peer-public-key", "The peer's RSA public key (XML key text)", "FILE");
@@ -244,6 +250,7 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
     text("analytics-host", "Custom analytics collection address (http(s)://host[:port])", "URL");
     text("analytics-overseas-host", "Custom analytics address of the overseas editions", "URL");
     text("sdk-answers", "JSON answers of the desktop SDK simulators", "FILE");
+    text("gui-font", "TrueType font of the debug GUI (Chinese captions need one)", "FILE");
 
     command->callback([&context, &status, values, config] {
         RunSettings file = config->empty() ? RunSettings{} : ReadRunConfig(*config);

@@ -10,9 +10,11 @@
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
+#include "devtools/gm.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/gui/debug_gui.h"
 #include "platform/lua/lua_env.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/terminal_view.h"
@@ -149,7 +151,26 @@ void Shell::Boot() {
     cameraObject->AddComponent<Camera>()->orthographicSize = kMainCameraSize;
     // Added first, so its start step measures the view before the controller needs it.
     cameraObject->AddComponent<GameCamera>();
+    PlaceDeveloperTools();
     SceneObject::Create("Patch")->AddComponent<PatchScene>();
+}
+
+// The battle-event editor (F1) on the debug GUI; it calls the running game's scripts.
+void Shell::PlaceDeveloperTools() {
+    DebugGuiOptions gui;
+    gui.window = options_.window;
+    if (options_.guiFont)
+        gui.fontFile = options_.guiFont->string();
+    try {
+        DebugGui::Attach(*engine_, gui);
+    } catch (const DebugGuiError& e) {
+        throw ShellConfigurationError(std::string("debug GUI: ") + e.what());
+    }
+    GM::SetScriptCaller([](const std::string& func, const std::string& param) {
+        if (PatchScene::main && !PatchScene::main->destroyed())
+            PatchScene::main->CallFunc(func, param);
+    });
+    GM::Instance()->sceneObject().MarkSurviveSceneLoad();
 }
 
 int Shell::Run() {

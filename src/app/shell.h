@@ -32,6 +32,8 @@ struct ShellOptions {
     bool view = true;         // draw the UI in the terminal
     int64_t frames = -1;      // stop after this many frames; -1: until quit
     SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
+    bool window = false;      // show the debug GUI in a window (otherwise headless)
+    std::optional<std::filesystem::path> guiFont;  // TrueType font of the debug GUI
 };
 
 // The folder of the running program (its resources are installed beside it).
@@ -71,6 +73,7 @@ class Shell {
     void ConfigureEngine();
     void OpenSettings();
     void ReadSecrets();
+    void PlaceDeveloperTools();
 
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;

@@ -7,6 +7,7 @@
 #include "net/video_loader_lua.h"
 #include "platform/sdk/channel_sdk_lua.h"
 #include "presentation/game_random_lua.h"
+#include "presentation/scene_switcher_lua.h"
 #include "presentation/tween_lua.h"
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
@@ -54,6 +55,7 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterCustomAnalysisProxy(env);
 
     RegisterGameRandom(env);
+    RegisterSceneSwitcher(env);
 }
 
 }  // namespace velmor

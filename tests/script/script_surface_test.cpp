@@ -113,10 +113,10 @@ TEST_F(ScriptSurfaceTest, EveryServiceClassIsReachableUnderItsName) {
             UmengProxy.Instance ~= nil, AppsFlyerProxy.Instance ~= nil,
             CustomAnalysisProxy.Instance ~= nil, PatchScene.FormatPath("a\\b//c") == "a/b/c",
             PatchScene.main == nil, GameHotfixConfig().LuaHotfix == "",
-            TweenProxy.DOMove ~= nil,
+            TweenProxy.DOMove ~= nil, SceneSwitcher.Instance ~= nil,
         }
     )");
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= 16; ++i)
         EXPECT_TRUE(Eval<bool>("reached[" + std::to_string(i) + "]")) << i;
 }
 

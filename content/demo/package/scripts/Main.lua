@@ -4,9 +4,10 @@ local Legacy = require("Game.Legacy")
 
 Log.Info("demo: running the installed content " .. version .. "; " .. Legacy.Greeting())
 SettingsStore.SetInt("showLoad", 2)
+local startedAt = Time.time
 
 function update()
-    if Time.time > 2 then
+    if Time.time - startedAt > 2 then
         Application.Quit()
     end
 end

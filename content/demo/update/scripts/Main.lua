@@ -3,9 +3,11 @@
 local Cards = require("Configs.Cards")
 local Net = require("Game.Net")
 
-local QUIT_AFTER_SECONDS = 6
+-- Wall-clock seconds: with --fast the game clock runs ahead of the server's pushes.
+local GIVE_UP_AFTER_SECONDS = 10
 local frames = 0
 local finishedAt = nil
+local startedAt = os.time()
 
 Log.Info("demo: content " .. version .. " (installed " .. originalVersion .. ") on platform " .. platformId
     .. ", release " .. tostring(isRelease))
@@ -32,7 +34,7 @@ function update()
         finishedAt = Time.time
     end
     local over = finishedAt and Time.time - finishedAt > 0.5
-    if over or Time.time > QUIT_AFTER_SECONDS then
+    if over or os.time() - startedAt > GIVE_UP_AFTER_SECONDS then
         Log.Info("demo: " .. frames .. " frames, network " .. Net.state .. " after " .. #Net.events
             .. " events; goodbye")
         Application.Quit()

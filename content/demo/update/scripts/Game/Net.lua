@@ -18,7 +18,8 @@ local function note(event)
 end
 
 local function onMessage(messageId, sessionId, retId, body)
-    if retId ~= 0 then
+    -- Pushes count up in retId; any other answer carries 0 when it succeeded.
+    if retId ~= 0 and messageId ~= PUSH then
         note("server refused message " .. messageId .. " with code " .. retId)
         Net.state = "failed"
         return
@@ -32,7 +33,7 @@ local function onMessage(messageId, sessionId, retId, body)
         client:Send(PUSH, USER_ID, session, string.pack(">I4I4", PUSHES, PUSH_INTERVAL_MS))
     elseif messageId == PUSH then
         pushesSeen = pushesSeen + 1
-        note("push " .. pushesSeen .. " of " .. PUSHES .. " received")
+        note("push " .. pushesSeen .. " of " .. PUSHES .. " received: " .. body)
         if pushesSeen == PUSHES then
             client:Send(CLOSE, USER_ID, session, "")
         end

@@ -1,0 +1,94 @@
+#include "platform/transitions/transition_runner.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace velmor {
+
+namespace {
+
+struct EngineRunner {
+    uint64_t generation;
+    std::weak_ptr<TransitionRunner> runner;
+};
+
+// One entry per live engine (tests may nest engines).
+std::vector<EngineRunner>& Runners() {
+    static std::vector<EngineRunner> runners;
+    return runners;
+}
+
+}  // namespace
+
+TransitionRunner* TransitionRunner::Find() {
+    if (!Engine::HasCurrent())
+        return nullptr;
+    const uint64_t generation = Engine::Current().generation();
+    auto& runners = Runners();
+    std::erase_if(runners, [](const EngineRunner& r) { return r.runner.expired(); });
+    for (const auto& r : runners)
+        if (r.generation == generation)
+            return r.runner.lock().get();
+    return nullptr;
+}
+
+TransitionRunner& TransitionRunner::Current() {
+    if (TransitionRunner* found = Find())
+        return *found;
+    Engine& engine = Engine::Current();
+    // The engine's hook owns the runner, so it ends with the engine.
+    auto runner = std::make_shared<TransitionRunner>();
+    engine.AddFrameHook(FrameStage::Transitions,
+                        [runner, &engine] { runner->Tick(engine.clock().unscaledDeltaTime()); });
+    Runners().push_back({engine.generation(), runner});
+    return *runner;
+}
+
+bool TransitionRunner::Start(std::shared_ptr<TransitionEffect> effect) {
+    if (!effect)
+        throw std::invalid_argument("a transition needs an effect");
+    if (current_) {
+        Log::Warning("a screen transition (" + current_->name() + ") is already running; the " +
+                     effect->name() + " transition is not started");
+        return false;
+    }
+    current_ = std::move(effect);
+    begun_ = false;
+    return true;
+}
+
+std::shared_ptr<Texture> TransitionRunner::Capture() const {
+    if (!capture_)
+        return nullptr;
+    try {
+        return capture_();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("the screen could not be captured for a transition: ") + e.what());
+        return nullptr;
+    }
+}
+
+void TransitionRunner::Tick(double seconds) {
+    if (!current_)
+        return;
+    const auto effect = current_;
+    EffectTimeline::Marks marks;
+    if (!begun_) {
+        begun_ = true;
+        effect->Begin(Capture());
+        marks = effect->Advance(0);
+    } else {
+        marks = effect->Advance(seconds);
+    }
+    if (marks.obscured)
+        screenObscured.Raise();
+    if (marks.finished) {
+        current_.reset();
+        transitionComplete.Raise();
+    }
+}
+
+}  // namespace velmor
