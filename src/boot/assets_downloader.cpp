@@ -132,11 +132,8 @@ void AssetsDownloader::DownLoadAssets() {
     }
     std::string assetPath = ToAssetPath(entry.path);
     if (!StaysInsideStorageRoot(assetPath)) {
-        taskDic[key] = false;
-        firstUntaken_ = std::min(firstUntaken_, index);
-        Log::Warning("Loading assets failed " + preUrl + "/" + assetPath);
-        Log::Warning("the path " + entry.path + " leaves the storage root; nothing is fetched");
-        FailAsset(index);
+        FailAttempt(index, assetPath,
+                    "the path " + entry.path + " leaves the storage root; nothing is fetched");
         return;
     }
     auto request = WebRequest::Get(preUrl + "/" + assetPath);
@@ -176,14 +173,19 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
                                             std::to_string(request->responseCode()));
     }
     request->Dispose();
-    if (failure.empty()) {
+    if (failure.empty())
         FinishAsset(index);
-        return;
-    }
+    else
+        FailAttempt(index, assetPath, failure);
+}
+
+// Gives the index back and counts the failure.
+void AssetsDownloader::FailAttempt(size_t index, const std::string& assetPath,
+                                   const std::string& reason) {
     taskDic[std::to_string(index)] = false;
     firstUntaken_ = std::min(firstUntaken_, index);
     Log::Warning("Loading assets failed " + preUrl + "/" + assetPath);
-    Log::Warning(failure);
+    Log::Warning(reason);
     FailAsset(index);
 }
 

@@ -86,6 +86,7 @@ class AssetsDownloader : public Component {
                        const std::string& assetPath);
     void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
     void FinishAsset(size_t index);
+    void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason);
     void FailAsset(size_t index);
     void WriteResumeFile() const;
     void CommitResumeRecord();

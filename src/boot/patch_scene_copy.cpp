@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "boot/atomic_file.h"
 #include "boot/patch_scene.h"
 #include "boot/persistent_file.h"
 #include "platform/engine/application.h"
@@ -101,7 +102,7 @@ void PatchScene::CopyByWebRequest(int taskIndex) {
                 throw std::runtime_error(request.error().value_or(
                     "response code " + std::to_string(request.responseCode())));
             const auto& bytes = request.data();
-            ReplaceFile(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            ReplaceFileAtomically(target, std::span<const uint8_t>(bytes.data(), bytes.size()));
         } catch (const std::exception& e) {
             copyFailed_ = true;
             EngineLog::Error("copy failed " + source + ": " + e.what());

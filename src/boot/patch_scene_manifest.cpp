@@ -68,7 +68,6 @@ void PatchScene::OnRemoteManifestLoaded(WebRequest& request,
     const auto& body = request.data();
     remoteManifestStr.assign(body.begin(), body.end());
     auto remote = ParseRecord<ManifestList>(remoteManifestStr, request.url()).assetsList;
-    needDeleteList.emplace();
     downloadPlan_ = DownloadPlan::Compute(local, remote);
     needDeleteList = downloadPlan_.needDeleteList;
     EngineLog::Info("on check remote manifest over !");

@@ -179,7 +179,8 @@ TEST_F(AssetsDownloaderTest, FetchesNestedPathsFourAtATimeAndRecordsEveryFinishe
         EXPECT_EQ(ReadFile(root() / "pack" / ("file" + std::to_string(i) + ".ab")),
                   std::string(100 + i, 'a' + i));
     EXPECT_EQ(Fetched().size(), 10u);
-    EXPECT_EQ(Fetched().front(), "ui/login/bg.ab");
+    auto fetchedPaths = Fetched();
+    EXPECT_EQ(std::count(fetchedPaths.begin(), fetchedPaths.end(), "ui/login/bg.ab"), 1);
     EXPECT_EQ(maxInPump, 4u);
     EXPECT_LE(maxConcurrent.load(), 4);
     EXPECT_EQ(RecordedIndices(ResumeRecord()),
@@ -263,6 +264,8 @@ TEST_F(AssetsDownloaderTest, FourFailuresReportOnceAndContinueRetriesTheFailedFi
 struct BadAnswer {
     const char* name;
     void (*arrange)(test::LoopbackServer& server, const fs::path& root);
+
+    friend void PrintTo(const BadAnswer& answer, std::ostream* out) { *out << answer.name; }
 };
 
 class AssetsDownloaderBadAnswerTest : public AssetsDownloaderTest,

@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "boot/patch_scene.h"
+#include "platform/engine/log.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -50,6 +55,19 @@ TEST(AtomicFile, FailureNamesTheFileAndLeavesTheTargetAsItWas) {
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
     EXPECT_THROW(ReplaceFileAtomically(dir / "missing" / "file", std::string_view("x")),
                  FileWriteError);
+}
+
+TEST(AtomicFile, SaveStrToFileReplacesTheFileAndLogsItsPath) {
+    test::TempDir dir;
+    std::string path = (dir / "notes.txt").string();
+    ReplaceFileAtomically(path, std::string_view("an old and longer text"));
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    std::make_shared<PatchScene>()->SaveStrToFile(path, "new");
+    Log::SetSink({});
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(lines, (std::vector<std::string>{path, "file create succeess !"}));
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 }  // namespace

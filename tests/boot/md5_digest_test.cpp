@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/patch_scene.h"
+
 namespace velmor {
 namespace {
 
@@ -17,6 +19,11 @@ TEST(Md5Digest, AsciiEncodingReplacesEveryOtherCharacterByOneQuestionMark) {
     EXPECT_EQ(ToAsciiReplacingOthers("\xFF"
                                      "a\x80\xE6\xB1"),
               "?a???");
+}
+
+TEST(Md5Digest, CalculateMD5HashDigestsTheAsciiTextInUpperCase) {
+    EXPECT_EQ(PatchScene::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(PatchScene::CalculateMD5Hash("\xC3\xA9"), Md5Hex("?", HexCase::Upper));
 }
 
 }  // namespace

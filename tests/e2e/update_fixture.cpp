@@ -103,9 +103,10 @@ void UpdateTest::ServeFile(const std::string& assetPath, httplib::Response& resp
     response.set_content(file->second.body, "application/octet-stream");
 }
 
-void UpdateTest::InstallContent(const std::map<std::string, std::string>& files) {
-    WritePackage("1.0.0", {{"Main.lua.txt", ReportingMain()}});
-    WriteStoredContent("1.0.0", {{"Main.lua.txt", ReportingMain()}});
+void UpdateTest::InstallContent(const std::map<std::string, std::string>& files,
+                                const std::string& mainScript) {
+    WritePackage("1.0.0", {{"Main.lua.txt", mainScript}});
+    WriteStoredContent("1.0.0", {{"Main.lua.txt", mainScript}});
     ManifestList local;
     for (const auto& [path, body] : files) {
         local.assetsList.push_back({path, static_cast<int64_t>(body.size()), Md5Of(body)});

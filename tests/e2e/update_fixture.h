@@ -30,7 +30,8 @@ class UpdateTest : public BootTest {
 
     // Stores the installed content: version 1.0.0 marked copied, the local manifest
     // naming the files (path -> body) and the files themselves.
-    void InstallContent(const std::map<std::string, std::string>& files);
+    void InstallContent(const std::map<std::string, std::string>& files,
+                        const std::string& mainScript = ReportingMain());
     // Adds an entry to the remote manifest and serves its file at "/res/<path with />".
     void AddRemoteFile(const std::string& manifestPath, const std::string& body,
                        int failuresLeft = 0);

@@ -213,5 +213,25 @@ TEST_F(UpdateTest, ADownloadThatJumpsFromEightyFiveToAHundredReportsNinetyAndAHu
     EXPECT_EQ(LabelText(), "0.1KB/0.1KB(100%)");
 }
 
+TEST_F(UpdateTest, TheLabelFormsTheRatioBeforeThePercentAndShowsTheRateWithoutTheBar) {
+    InstallContent({});
+    AddRemoteFile("first.ab", std::string(29, 'f'));
+    AddRemoteFile("second.ab", std::string(71, 's'));
+    HoldFile("second.ab");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Controller()->showLoadingBar = false;
+    Confirm();
+    EXPECT_FALSE(Bar(*Controller()).visible());
+    // 29 of 100 bytes is 28 per cent; the rate of the window in which they came, then none.
+    ASSERT_TRUE(RunUntil([&] { return LabelText() == "0.03KB/0.1KB(28%)  0.03KB"; }));
+    ASSERT_TRUE(RunUntil([&] { return LabelText() == "0.03KB/0.1KB(28%)  0KB"; }));
+    EXPECT_FALSE(Bar(*Controller()).visible());
+    EXPECT_EQ(Controller()->dic,
+              (std::map<std::string, bool>{{"312002::GAME_CLIENT_UPDATE_BEGIN_DOWN_20", true}}));
+    ReleaseFile("second.ab");
+    ASSERT_TRUE(RunUntilGameStarted());
+}
+
 }  // namespace
 }  // namespace velmor::test

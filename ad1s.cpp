@@ -1,0 +1,268 @@
+#include "boot/assets_downloader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "boot/asset_path.h"
+#include "boot/atomic_file.h"
+#include "boot/md5_digest.h"
+#include "boot/patch_scene.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/http/coroutine_replacer.h"
+#include "platform/http/web_request.h"
+#include "platform/settings/settings_store.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int kRequestTimeoutSeconds = 30;
+// How often the resume record is brought up to date while files keep finishing.
+constexpr std::chrono::milliseconds kResumeCommitInterval{1000};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string AssetsDownloader::ListDigest(const std::vector<ManifestConfig>& assetsList) {
+    std::string digests;
+    for (const auto& entry : assetsList)
+        digests += entry.md5;
+    return Md5Hex(digests, HexCase::Lower);
+}
+
+bool AssetsDownloader::IsSuccess(const WebRequest& request) {
+    return !request.isNetworkError() &&
+           (request.responseCode() == 0 || request.responseCode() == 200);
+}
+
+void AssetsDownloader::SetDownLoads(const std::string& platfomIdValue,
+                                    const std::string& preUrlValue, double totalSizeValue,
+                                    std::vector<ManifestConfig> assetsList) {
+    totalList = std::move(assetsList);
+    totalSize = totalSizeValue;
+    preUrl = preUrlValue;
+    platfomId = platfomIdValue;
+    loadedNum = 0;
+
+    std::string digest = ListDigest(totalList);
+    Log::Info("current donwload list md5 is " + digest);
+    auto& settings = SettingsStore::Current();
+    std::string key = downloadListKey + platfomId;
+    std::string storedDigest = settings.GetString(key, "");
+    cacheSavePath = Application::persistentDataPath() + "/" + loadCatchFile;
+
+    if (!settings.HasKey(key) || storedDigest != digest) {
+        // The empty record goes to disk before the key names the new list: a kill in
+        // between must not leave the old list's indices under the new digest.
+        loadedStr = "";
+        WriteResumeFile();
+        settings.SetString(key, digest);
+        return;
+    }
+    if (std::filesystem::exists(cacheSavePath))
+        ReadResumeFile();
+}
+
+void AssetsDownloader::ReadResumeFile() {
+    loadedStr = ReadText(cacheSavePath);
+    std::string_view rest = loadedStr;
+    while (true) {
+        size_t comma = rest.find(',');
+        loadedDic[std::string(rest.substr(0, comma))] = true;
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+void AssetsDownloader::WriteResumeFile() const {
+    ReplaceFileAtomically(cacheSavePath, loadedStr);
+}
+
+void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownloadOver*/,
+                                    Callback onLoadUpdateCall, Callback onErrorCall) {
+    onSaveOver = std::move(onSaveOverCall);
+    onLoadUpdate = std::move(onLoadUpdateCall);
+    onError = std::move(onErrorCall);
+    persistentPath = Application::persistentDataPath();
+    PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
+    StartTasks();
+}
+
+void AssetsDownloader::ContinueDownload() {
+    Log::Info("on continue download ~~~~");
+    isDownloadError = false;
+    StartTasks();
+}
+
+void AssetsDownloader::StartTasks() {
+    for (int task = 0; task < kTaskCount; ++task)
+        DownLoadAssets();
+}
+
+void AssetsDownloader::DownLoadAssets() {
+    if (isDownloadError)
+        return;
+    size_t index = firstUntaken_;
+    while (index < totalList.size() && taskDic[std::to_string(index)])
+        ++index;
+    firstUntaken_ = index;
+    if (index >= totalList.size())
+        return;
+    std::string key = std::to_string(index);
+    taskDic[key] = true;
+    const ManifestConfig& entry = totalList[index];
+
+    if (loadedDic.contains(key)) {
+        downloadList.push_back({[this, index] { FinishAsset(index); }});
+        return;
+    }
+    std::string assetPath = ToAssetPath(entry.path);
+    if (!StaysInsideStorageRoot(assetPath)) {
+        taskDic[key] = false;
+        firstUntaken_ = std::min(firstUntaken_, index);
+        Log::Warning("Loading assets failed " + preUrl + "/" + assetPath);
+        Log::Warning("the path " + entry.path + " leaves the storage root; nothing is fetched");
+        FailAsset(index);
+        return;
+    }
+    auto request = WebRequest::Get(preUrl + "/" + assetPath);
+    request->set_timeout(kRequestTimeoutSeconds);
+    std::weak_ptr<Object> self = weak_from_this();
+    CoroutineReplacer::Instance()->AddLoading(request, [self, this, index, request, assetPath] {
+        auto alive = self.lock();
+        if (!alive || destroyed()) {
+            request->Dispose();
+            return;
+        }
+        inFlight_.erase(request);
+        OnAssetLoaded(index, request, assetPath);
+    });
+    inFlight_.insert(request);
+    request->SendWebRequest();
+}
+
+void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
+                                     const std::string& assetPath) {
+    std::string failure;
+    if (!request->isHttpError() && IsSuccess(*request)) {
+        const auto& bytes = request->data();
+        const ManifestConfig& entry = totalList[index];
+        if (static_cast<int64_t>(bytes.size()) != entry.size) {
+            failure = "received " + std::to_string(bytes.size()) +
+                      " bytes where the manifest states " + std::to_string(entry.size);
+        } else {
+            try {
+                SaveAsset(assetPath, bytes);
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+        }
+    } else {
+        failure = request->error().value_or("HTTP response code " +
+                                            std::to_string(request->responseCode()));
+    }
+    request->Dispose();
+    if (failure.empty()) {
+        FinishAsset(index);
+        return;
+    }
+    taskDic[std::to_string(index)] = false;
+    firstUntaken_ = std::min(firstUntaken_, index);
+    Log::Warning("Loading assets failed " + preUrl + "/" + assetPath);
+    Log::Warning(failure);
+    FailAsset(index);
+}
+
+void AssetsDownloader::SaveAsset(const std::string& assetPath,
+                                 const std::vector<uint8_t>& bytes) const {
+    std::filesystem::path savePath = persistentPath + "/" + assetPath;
+    std::filesystem::create_directories(savePath.parent_path());
+    ReplaceFileAtomically(savePath, bytes, Durability::Deferred);
+}
+
+void AssetsDownloader::FinishAsset(size_t index) {
+    std::string key = std::to_string(index);
+    ++loadedNum;
+    loadedSize += static_cast<double>(totalList[index].size);
+    loadedDic[key] = true;
+    loadedStr += "," + key;
+    resumeBehind_ = true;
+    CommitResumeRecordIfDue();
+    failedDic[key] = 0;
+    if (!isDownloadError && loadedNum != static_cast<int>(totalList.size()))
+        DownLoadAssets();
+}
+
+void AssetsDownloader::FailAsset(size_t index) {
+    int& failures = failedDic[std::to_string(index)];
+    ++failures;
+    if (failures <= MAX_FAILED_NUM) {
+        DownLoadAssets();
+        return;
+    }
+    isDownloadError = true;
+    failures = 0;
+    if (onError)
+        onError();
+}
+
+// The files are flushed before the record that names them: after a power cut the
+// record may lag behind the files on disk, but never runs ahead of them.
+void AssetsDownloader::CommitResumeRecord() {
+    SyncFileSystem(persistentPath);
+    WriteResumeFile();
+    resumeBehind_ = false;
+    lastResumeCommit_ = std::chrono::steady_clock::now();
+}
+
+void AssetsDownloader::CommitResumeRecordIfDue() {
+    if (resumeBehind_ &&
+        std::chrono::steady_clock::now() - lastResumeCommit_ >= kResumeCommitInterval)
+        CommitResumeRecord();
+}
+
+void AssetsDownloader::OnDestroy() {
+    for (const auto& request : inFlight_)
+        request->Dispose();
+    inFlight_.clear();
+    if (resumeBehind_)
+        CommitResumeRecord();
+}
+
+void AssetsDownloader::Update() {
+    CommitResumeRecordIfDue();
+    if (onLoadUpdate) {
+        onLoadUpdate();
+        if (loadedNum >= static_cast<int>(totalList.size())) {
+            if (resumeBehind_)
+                CommitResumeRecord();
+            onLoadUpdate = nullptr;
+            if (onSaveOver)
+                onSaveOver();
+        }
+    }
+    if (!nextFrameCallList.empty()) {
+        Callback next = std::move(nextFrameCallList.front());
+        nextFrameCallList.pop_front();
+        next();
+    }
+    for (auto item = downloadList.rbegin(); item != downloadList.rend(); ++item)
+        nextFrameCallList.push_back(std::move(item->callBack));
+    downloadList.clear();
+}
+
+}  // namespace velmor

@@ -1,0 +1,217 @@
+// Updates cut short by SIGKILL: the shell runs as a child process (`velmor run`)
+// against the test's loopback server, is killed, and is started again.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/update_fixture.h"
+#include "platform/settings/settings_store.h"
+
+extern char** environ;
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFileCount = 12;
+
+std::string FileName(int index) {
+    return "f" + std::to_string(index) + ".ab";
+}
+
+std::string FileBody(int index) {
+    return std::string(2000 + index, static_cast<char>('a' + index));
+}
+
+// The indices that a resume record names.
+std::set<int> RecordedIndices(const std::string& record) {
+    std::set<int> indices;
+    std::stringstream pieces(record);
+    std::string piece;
+    while (std::getline(pieces, piece, ','))
+        if (!piece.empty())
+            indices.insert(std::stoi(piece));
+    return indices;
+}
+
+class UpdateKillTest : public UpdateTest {
+  protected:
+    UpdateKillTest() {
+        InstallContent({}, ReportingMain() + "\nfunction update() Application.Quit() end\n");
+        for (int i = 0; i < kFileCount; ++i)
+            AddRemoteFile("pack#" + FileName(i), FileBody(i));
+    }
+    ~UpdateKillTest() override {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+
+    // Starts `velmor run` on the test's package and data folder.
+    void StartShell(bool stopBetweenSaves = false) {
+        std::vector<std::string> arguments = {VELMOR_PROGRAM, "run",
+                                              "--package",    package.string(),
+                                              "--data",       data.string(),
+                                              "--pass-file",  (dir / "pass.txt").string(),
+                                              "--resources",  options.resources.string(),
+                                              "--fast",       "--yes",
+                                              "--log",        (dir / "shell.log").string()};
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable)
+            environment.emplace_back(*variable);
+        if (stopBetweenSaves)
+            environment.emplace_back("VELMOR_TEST_STOP_BETWEEN_SAVES=1");
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        std::string output = (dir / "shell.out").string();
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        auto argv = Pointers(arguments);
+        auto envp = Pointers(environment);
+        int error = posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(error, 0) << std::strerror(error);
+    }
+
+    // Waits for the child to end (or, with WUNTRACED, to stop); returns its status.
+    int WaitForShell(int options = 0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(child_, &status, options | WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the shell did not end; its log:\n" << ShellLog();
+                kill(child_, SIGKILL);
+                waitpid(child_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!WIFSTOPPED(status))
+            child_ = -1;
+        return status;
+    }
+
+    void KillShell() {
+        kill(child_, SIGKILL);
+        int status = 0;
+        waitpid(child_, &status, 0);
+        child_ = -1;
+        EXPECT_TRUE(WIFSIGNALED(status));
+    }
+
+    bool PollFor(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    size_t ContentRequests() const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path.starts_with("/res/");
+        return count;
+    }
+    std::string ShellLog() const { return ReadWholeFile(dir / "shell.log"); }
+    std::string ResumeRecord() const { return ReadWholeFile(data / "donwload_cache.txt"); }
+    std::string StoredVersion() const { return ReadWholeFile(data / "version"); }
+    std::string SeenVersion() const {
+        auto& store = SettingsStore::Open(data / SettingsStore::kFileName);
+        std::string seen = store.GetString("seen.version");
+        SettingsStore::Close();
+        return seen;
+    }
+
+    void ExpectTheUpdateComplete() {
+        for (int i = 0; i < kFileCount; ++i)
+            EXPECT_EQ(StoredFile("pack/" + FileName(i)), FileBody(i)) << FileName(i);
+        EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
+        EXPECT_NE(StoredVersion().find(R"("version":"1.0.1")"), std::string::npos)
+            << StoredVersion();
+        EXPECT_EQ(SeenVersion(), kNewVersion);
+    }
+
+  private:
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (auto& text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    pid_t child_ = -1;
+};
+
+TEST_F(UpdateKillTest, AfterAKillTheFinishedFilesCountFromTheResumeRecordAndTheRestIsFetched) {
+    // The last round of files is held, so the kill lands while it is in flight.
+    for (int i = kFileCount - 4; i < kFileCount; ++i)
+        HoldFile("pack/" + FileName(i));
+    StartShell();
+    ASSERT_TRUE(PollFor([&] { return RecordedIndices(ResumeRecord()).size() >= kFileCount - 4; }))
+        << ShellLog();
+    KillShell();
+    std::set<int> recorded = RecordedIndices(ResumeRecord());
+    EXPECT_EQ(recorded.size(), static_cast<size_t>(kFileCount - 4));
+    EXPECT_NE(StoredVersion().find(R"("version":"1.0.0")"), std::string::npos);
+    std::vector<size_t> requestsAtKill;
+    for (int i = 0; i < kFileCount; ++i)
+        requestsAtKill.push_back(FileRequests("pack/" + FileName(i)));
+
+    for (int i = kFileCount - 4; i < kFileCount; ++i)
+        ReleaseFile("pack/" + FileName(i));
+    StartShell();
+    int status = WaitForShell();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ShellLog();
+
+    for (int i = 0; i < kFileCount; ++i) {
+        size_t again = FileRequests("pack/" + FileName(i)) - requestsAtKill[i];
+        if (recorded.contains(i))
+            EXPECT_EQ(again, 0u) << FileName(i) << " was recorded and must not be fetched again";
+        else
+            EXPECT_EQ(again, 1u) << FileName(i);
+    }
+    ExpectTheUpdateComplete();
+}
+
+TEST_F(UpdateKillTest, AKillBetweenTheSavesStillEndsWithTheNewVersionAndManifest) {
+    StartShell(/*stopBetweenSaves=*/true);
+    int status = WaitForShell(WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << ShellLog();
+    // The manifest is saved first: the version record still names the old content.
+    EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
+    EXPECT_NE(StoredVersion().find(R"("version":"1.0.0")"), std::string::npos);
+    KillShell();
+    size_t contentRequests = ContentRequests();
+    size_t manifestRequests = RequestsTo("/manifest/manifest");
+
+    StartShell();
+    status = WaitForShell();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ShellLog();
+    EXPECT_EQ(ContentRequests(), contentRequests) << "the next boot has nothing to fetch";
+    EXPECT_EQ(RequestsTo("/manifest/manifest"), manifestRequests + 1);
+    ExpectTheUpdateComplete();
+}
+
+}  // namespace
+}  // namespace velmor::test
