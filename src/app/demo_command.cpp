@@ -97,8 +97,10 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     // The pass phrase must outlive the run: the stored scripts are enciphered with it.
     fs::path config = data;
     config += "-config";
-    if (options.fresh)
+    if (options.fresh) {
         fs::remove_all(data);
+        fs::remove(config / "publisher-port");
+    }
     fs::create_directories(data);
     context.out << "demo data directory: " << data.string()
                 << "\n  (a second run finds the content current; --fresh starts over)\n";
@@ -115,7 +117,13 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     fs::path portFile = config / "publisher-port";
     DevPublisher publisher({scratch.path() / "v1.0.1" / "server", "127.0.0.1", ReadPort(portFile),
                             "127.0.0.1:" + std::to_string(game.port())});
-    publisher.Start();
+    try {
+        publisher.Start();
+    } catch (const std::runtime_error& e) {
+        throw ShellConfigurationError(std::string(e.what()) +
+                                      "; the demo's data names that port: free it, or start "
+                                      "over with --fresh");
+    }
     WritePort(portFile, publisher.port());
     PackOptions installed =
         DemoPack(content / "package", scratch.path() / "v1.0.0", "1.0.0", config);

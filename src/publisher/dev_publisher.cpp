@@ -84,6 +84,8 @@ std::string DevPublisher::FillPlaceholders(std::string text) const {
 }
 
 void DevPublisher::InstallRoutes() {
+    // Stop() waits for idle keep-alive connections; the shell keeps its own open until it exits.
+    server_->set_keep_alive_timeout(1);
     auto record = [this](const std::string& name) {
         return [this, name](const httplib::Request&, httplib::Response& response) {
             fs::path file = options_.root / name;
