@@ -1,0 +1,35 @@
+#include "app/script_text_command.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "crypto/crypto_errors.h"
+#include "crypto/encryption_creator.h"
+#include "crypto/secret_file.h"
+
+namespace velmor {
+
+void AddScriptTextCommand(CLI::App& app, const CommandContext& context, ScriptTextCommand spec) {
+    CLI::App* command = app.add_subcommand(spec.name, spec.description);
+    auto passFile = std::make_shared<std::string>();
+    command
+        ->add_option("--pass-file", *passFile,
+                     "File whose first line is the script-code pass phrase")
+        ->type_name("FILE")
+        ->required();
+    command->callback([&context, passFile, spec] {
+        EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(*passFile));
+        const std::string input = context.ReadInput();
+        std::string output;
+        try {
+            output = spec.transform(input);
+        } catch (const ArgumentNullError& error) {
+            if (error.paramName() != "data")
+                throw;
+            throw std::runtime_error(spec.emptyInput);
+        }
+        context.WriteOutput(output);
+    });
+}
+
+}  // namespace velmor
