@@ -9,24 +9,25 @@
 
 namespace velmor {
 
-void AddScriptTextCommand(CLI::App& app, const CommandContext& context, ScriptTextCommand spec) {
-    CLI::App* command = app.add_subcommand(spec.name, spec.description);
+void AddScriptTextCommand(CLI::App& app, const CommandContext& context,
+                          ScriptTextCommand definition) {
+    CLI::App* command = app.add_subcommand(definition.name, definition.description);
     auto passFile = std::make_shared<std::string>();
     command
         ->add_option("--pass-file", *passFile,
                      "File whose first line is the script-code pass phrase")
         ->type_name("FILE")
         ->required();
-    command->callback([&context, passFile, spec] {
+    command->callback([&context, passFile, definition] {
         EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(*passFile));
         const std::string input = context.ReadInput();
         std::string output;
         try {
-            output = spec.transform(input);
+            output = definition.transform(input);
         } catch (const ArgumentNullError& error) {
             if (error.paramName() != "data")
                 throw;
-            throw std::runtime_error(spec.emptyInput);
+            throw std::runtime_error(definition.emptyInput);
         }
         context.WriteOutput(output);
     });

@@ -20,6 +20,7 @@ struct ScriptTextCommand {
 
 // A command with --pass-file that reads script text on standard input and writes
 // the transformed text on standard output, all at once.
-void AddScriptTextCommand(CLI::App& app, const CommandContext& context, ScriptTextCommand spec);
+void AddScriptTextCommand(CLI::App& app, const CommandContext& context,
+                          ScriptTextCommand definition);
 
 }  // namespace velmor
