@@ -15,7 +15,6 @@ void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);
 void RegisterTime(LuaEnv& env);
 void RegisterSettingsStore(LuaEnv& env);
-void RegisterSDKSystem(LuaEnv& env);
 
 void RegisterLuaInstance(LuaEnv& env);
 void RegisterReadLuaHelper(LuaEnv& env);
