@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/script_surface.h"
 #include "boot/patch_scene.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/terminal_view.h"
 #include "presentation/game_camera.h"
 #include "script/lua_instance.h"
-#include "script/script_surface.h"
 
 namespace velmor {
 

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "boot/manifest_list.h"
+#include "boot/records/manifest_list.h"
 #include "platform/engine/component.h"
 
 namespace velmor {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "boot/manifest_list.h"
+#include "boot/records/manifest_list.h"
 
 namespace velmor {
 

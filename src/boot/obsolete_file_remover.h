@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "boot/manifest_list.h"
+#include "boot/records/manifest_list.h"
 
 namespace velmor {
 

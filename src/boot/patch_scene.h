@@ -11,9 +11,9 @@
 
 #include "boot/compare_version.h"
 #include "boot/download_plan.h"
-#include "boot/game_hotfix_config.h"
-#include "boot/manifest_list.h"
-#include "boot/version_config.h"
+#include "boot/records/game_hotfix_config.h"
+#include "boot/records/manifest_list.h"
+#include "boot/records/version_config.h"
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"

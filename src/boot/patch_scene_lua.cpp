@@ -1,7 +1,7 @@
 #include "boot/patch_scene_lua.h"
 
-#include "boot/game_hotfix_config.h"
 #include "boot/patch_scene.h"
+#include "boot/records/game_hotfix_config.h"
 #include "platform/lua/lua_bindings.h"
 #include "script/lua_instance.h"
 

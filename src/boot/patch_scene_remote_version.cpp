@@ -3,7 +3,7 @@
 
 #include "boot/patch_scene.h"
 #include "boot/persistent_file.h"
-#include "boot/version_config_for_server.h"
+#include "boot/records/version_config_for_server.h"
 #include "crypto/encryption_creator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"

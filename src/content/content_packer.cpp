@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "boot/game_hotfix_config.h"
-#include "boot/manifest_list.h"
-#include "boot/version_config.h"
-#include "boot/version_config_for_server.h"
+#include "boot/records/game_hotfix_config.h"
+#include "boot/records/manifest_list.h"
+#include "boot/records/version_config.h"
+#include "boot/records/version_config_for_server.h"
 #include "content/zip_writer.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_key.h"

@@ -5,9 +5,10 @@ namespace velmor {
 class LuaEnv;
 
 // The registrations of the script folder, each in <class>_lua.cpp beside its
-// class. Platform classes are registered here too (the platform folders stay
-// free of the Lua bridge's users), and so is SDKSystem (the SDK folder has no
-// Lua target). Bases before the classes derived from them.
+// class. The platform classes that scripts reach are registered here too: the
+// platform folders stay below the Lua bridge's users. SDKSystem and the channel
+// SDK are registered in src/sdk (sdk/sdk_system_lua.h, sdk/channel_sdk_lua.h).
+// Bases before the classes derived from them.
 void RegisterObject(LuaEnv& env);
 void RegisterComponent(LuaEnv& env);
 void RegisterSceneObject(LuaEnv& env);
@@ -15,7 +16,6 @@ void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);
 void RegisterTime(LuaEnv& env);
 void RegisterSettingsStore(LuaEnv& env);
-void RegisterSDKSystem(LuaEnv& env);
 
 void RegisterLuaInstance(LuaEnv& env);
 void RegisterReadLuaHelper(LuaEnv& env);

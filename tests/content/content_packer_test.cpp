@@ -9,10 +9,10 @@
 #include <iterator>
 #include <map>
 
-#include "boot/game_hotfix_config.h"
-#include "boot/manifest_list.h"
-#include "boot/version_config.h"
-#include "boot/version_config_for_server.h"
+#include "boot/records/game_hotfix_config.h"
+#include "boot/records/manifest_list.h"
+#include "boot/records/version_config.h"
+#include "boot/records/version_config_for_server.h"
 #include "crypto/encryption_creator.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/manifest_list.h"
+#include "boot/records/manifest_list.h"
 #include "e2e/boot_fixture.h"
 
 namespace velmor::test {

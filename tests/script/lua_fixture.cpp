@@ -1,8 +1,8 @@
 #include "lua_fixture.h"
 
+#include "app/script_surface.h"
 #include "platform/engine/scene_object.h"
 #include "platform/lua/lua_bindings.h"
-#include "script/script_surface.h"
 
 namespace velmor::test {
 

@@ -1,4 +1,4 @@
-#include "script/script_surface.h"
+#include "app/script_surface.h"
 
 #include "lua_fixture.h"
 #include "platform/settings/settings_store.h"

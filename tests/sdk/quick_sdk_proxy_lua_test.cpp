@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdk/channel_sdk_lua.h"
+#include "sdk/channel_sdk_lua.h"
 #include "sdk_fixture.h"
 
 namespace velmor {

@@ -1,5 +1,6 @@
+#include "sdk/sdk_system_lua.h"
+
 #include "platform/lua/lua_bindings.h"
-#include "script/registrations_lua.h"
 #include "sdk/sdk_system.h"
 
 namespace velmor {

@@ -1,4 +1,4 @@
-#include "platform/sdk/channel_sdk_lua.h"
+#include "sdk/channel_sdk_lua.h"
 
 #include "platform/lua/lua_bindings.h"
 #include "platform/sdk/channel_sdk.h"

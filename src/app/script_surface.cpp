@@ -1,11 +1,10 @@
-#include "script/script_surface.h"
+#include "app/script_surface.h"
 
 #include "boot/patch_scene_lua.h"
 #include "net/game_client_lua.h"
 #include "net/http_proxy_lua.h"
 #include "net/image_downloader_lua.h"
 #include "net/video_loader_lua.h"
-#include "platform/sdk/channel_sdk_lua.h"
 #include "presentation/game_random_lua.h"
 #include "presentation/scene_switcher_lua.h"
 #include "presentation/tween_lua.h"
@@ -13,8 +12,10 @@
 #include "presentation/tween_targets_lua.h"
 #include "script/registrations_lua.h"
 #include "sdk/apps_flyer_proxy_lua.h"
+#include "sdk/channel_sdk_lua.h"
 #include "sdk/custom_analysis_proxy_lua.h"
 #include "sdk/quick_sdk_proxy_lua.h"
+#include "sdk/sdk_system_lua.h"
 #include "sdk/umeng_proxy_lua.h"
 
 namespace velmor {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "boot/game_hotfix_config.h"
-#include "boot/manifest_list.h"
-#include "boot/version_config.h"
-#include "boot/version_config_for_server.h"
+#include "boot/records/game_hotfix_config.h"
+#include "boot/records/manifest_list.h"
+#include "boot/records/version_config.h"
+#include "boot/records/version_config_for_server.h"
 
 namespace velmor {
 namespace {
