@@ -63,6 +63,7 @@ void StartAndCompleteFromScript(benchmark::State& state) {
     Engine engine;
     auto env = LuaEnv::Create();
     RegisterObject(*env);
+    RegisterTransform(*env);
     RegisterComponent(*env);
     RegisterSceneObject(*env);
     RegisterTweenTargets(*env);

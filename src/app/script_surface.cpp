@@ -23,6 +23,7 @@ namespace velmor {
 // What scripts can reach, bases first.
 void RegisterScriptSurface(LuaEnv& env) {
     RegisterObject(env);
+    RegisterTransform(env);
     RegisterComponent(env);
     RegisterSceneObject(env);
     RegisterTweenTargets(env);

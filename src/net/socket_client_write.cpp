@@ -1,4 +1,3 @@
-#include "net/game_client.h"
 #include "net/socket_client.h"
 #include "net/socket_connection.h"
 #include "platform/engine/log.h"

@@ -34,6 +34,20 @@ class TweenProxy {
     using Handle = std::shared_ptr<Tween>;
     TweenProxy() = delete;
 
+    // The defaults of the trailing parameters, named here once: the declarations below
+    // and the script registration (which cannot read a default argument back) use them.
+    static constexpr bool kSnapping = false;
+    static constexpr RotateMode kMode = RotateMode::ShortestPath;
+    static constexpr int kVibrato = 10;
+    static constexpr float kElasticity = 1;
+    static constexpr float kRandomness = 90;
+    static constexpr bool kFadeOut = true;
+    // A shake's strength: of a transform's position or scale, of a camera's position, and
+    // of any rotation (in degrees).
+    static constexpr float kShakeStrength = 1;
+    static constexpr float kCameraShakeStrength = 3;
+    static constexpr float kRotationShakeStrength = 90;
+
     static Handle DoMove(Transform* target, Vector3 pos, float duration,
                          LuaFunction onComplate = {});
     static Handle DOAspect(Camera* target, float endValue, float duration,
@@ -45,15 +59,13 @@ class TweenProxy {
     static Handle DOBlendableColor(Material* target, Color endValue, float duration,
                                    LuaFunction onComplate = {});
     static Handle DOBlendableLocalMoveBy(Transform* target, Vector3 byValue, float duration,
-                                         bool snapping = false, LuaFunction onComplate = {});
+                                         bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOBlendableLocalRotateBy(Transform* target, Vector3 byValue, float duration,
-                                           RotateMode mode = RotateMode::ShortestPath,
-                                           LuaFunction onComplate = {});
+                                           RotateMode mode = kMode, LuaFunction onComplate = {});
     static Handle DOBlendableMoveBy(Transform* target, Vector3 byValue, float duration,
-                                    bool snapping = false, LuaFunction onComplate = {});
+                                    bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOBlendableRotateBy(Transform* target, Vector3 byValue, float duration,
-                                      RotateMode mode = RotateMode::ShortestPath,
-                                      LuaFunction onComplate = {});
+                                      RotateMode mode = kMode, LuaFunction onComplate = {});
     static Handle DOBlendableScaleBy(Transform* target, Vector3 byValue, float duration,
                                      LuaFunction onComplate = {});
     static Handle DOColor(Camera* target, Color endValue, float duration,
@@ -81,34 +93,33 @@ class TweenProxy {
     static Handle DOIntensity(Light* target, float endValue, float duration,
                               LuaFunction onComplate = {});
     static Handle DOLocalMove(Transform* target, Vector3 endValue, float duration,
-                              bool snapping = false, LuaFunction onComplate = {});
+                              bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOLocalMoveX(Transform* target, float endValue, float duration,
-                               bool snapping = false, LuaFunction onComplate = {});
+                               bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOLocalMoveY(Transform* target, float endValue, float duration,
-                               bool snapping = false, LuaFunction onComplate = {});
+                               bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOLocalMoveZ(Transform* target, float endValue, float duration,
-                               bool snapping = false, LuaFunction onComplate = {});
+                               bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOLocalRotate(Transform* target, Vector3 endValue, float duration,
-                                RotateMode mode = RotateMode::ShortestPath,
-                                LuaFunction onComplate = {});
+                                RotateMode mode = kMode, LuaFunction onComplate = {});
     static Handle DOLocalRotateQuaternion(Transform* target, Quaternion endValue, float duration,
                                           LuaFunction onComplate = {});
-    static Handle DOMove(Transform* target, Vector3 endValue, float duration, bool snapping = false,
-                         LuaFunction onComplate = {});
-    static Handle DOMove(RigidBody* target, Vector3 endValue, float duration, bool snapping = false,
-                         LuaFunction onComplate = {});
-    static Handle DOMoveX(RigidBody* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
-    static Handle DOMoveX(Transform* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
-    static Handle DOMoveY(RigidBody* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
-    static Handle DOMoveY(Transform* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
-    static Handle DOMoveZ(RigidBody* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
-    static Handle DOMoveZ(Transform* target, float endValue, float duration, bool snapping = false,
-                          LuaFunction onComplate = {});
+    static Handle DOMove(Transform* target, Vector3 endValue, float duration,
+                         bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMove(RigidBody* target, Vector3 endValue, float duration,
+                         bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveX(RigidBody* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveX(Transform* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveY(RigidBody* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveY(Transform* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveZ(RigidBody* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
+    static Handle DOMoveZ(Transform* target, float endValue, float duration,
+                          bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DONearClipPlane(Camera* target, float endValue, float duration,
                                   LuaFunction onComplate = {});
     static Handle DOOffset(Material* target, Vector2 endValue, const std::string& property,
@@ -122,21 +133,22 @@ class TweenProxy {
     static Handle DOPixelRect(Camera* target, Rect endValue, float duration,
                               LuaFunction onComplate = {});
     static Handle DOPunchPosition(Transform* target, Vector3 punch, float duration,
-                                  int vibrato = 10, float elasticity = 1, bool snapping = false,
-                                  LuaFunction onComplate = {});
+                                  int vibrato = kVibrato, float elasticity = kElasticity,
+                                  bool snapping = kSnapping, LuaFunction onComplate = {});
     static Handle DOPunchRotation(Transform* target, Vector3 punch, float duration,
-                                  int vibrato = 10, float elasticity = 1,
+                                  int vibrato = kVibrato, float elasticity = kElasticity,
                                   LuaFunction onComplate = {});
-    static Handle DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10,
-                               float elasticity = 1, LuaFunction onComplate = {});
+    static Handle DOPunchScale(Transform* target, Vector3 punch, float duration,
+                               int vibrato = kVibrato, float elasticity = kElasticity,
+                               LuaFunction onComplate = {});
     static Handle DORect(Camera* target, Rect endValue, float duration,
                          LuaFunction onComplate = {});
     static Handle DOResize(TrailRenderer* target, float toStartWidth, float toEndWidth,
                            float duration, LuaFunction onComplate = {});
     static Handle DORotate(RigidBody* target, Vector3 endValue, float duration,
-                           RotateMode mode = RotateMode::ShortestPath, LuaFunction onComplate = {});
+                           RotateMode mode = kMode, LuaFunction onComplate = {});
     static Handle DORotate(Transform* target, Vector3 endValue, float duration,
-                           RotateMode mode = RotateMode::ShortestPath, LuaFunction onComplate = {});
+                           RotateMode mode = kMode, LuaFunction onComplate = {});
     static Handle DORotateQuaternion(Transform* target, Quaternion endValue, float duration,
                                      LuaFunction onComplate = {});
     static Handle DOScale(Transform* target, Vector3 endValue, float duration,
@@ -153,35 +165,40 @@ class TweenProxy {
                                    LuaFunction onComplate = {});
     // Shakes take their duration right after the target.
     static Handle DOShakePosition(Transform* target, float duration, Vector3 strength,
-                                  int vibrato = 10, float randomness = 90, bool snapping = false,
-                                  bool fadeOut = true, LuaFunction onComplate = {});
-    static Handle DOShakePosition(Transform* target, float duration, float strength = 1,
-                                  int vibrato = 10, float randomness = 90, bool snapping = false,
-                                  bool fadeOut = true, LuaFunction onComplate = {});
-    static Handle DOShakePosition(Camera* target, float duration, float strength = 3,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
+                                  int vibrato = kVibrato, float randomness = kRandomness,
+                                  bool snapping = kSnapping, bool fadeOut = kFadeOut,
+                                  LuaFunction onComplate = {});
+    static Handle DOShakePosition(Transform* target, float duration,
+                                  float strength = kShakeStrength, int vibrato = kVibrato,
+                                  float randomness = kRandomness, bool snapping = kSnapping,
+                                  bool fadeOut = kFadeOut, LuaFunction onComplate = {});
+    static Handle DOShakePosition(Camera* target, float duration,
+                                  float strength = kCameraShakeStrength, int vibrato = kVibrato,
+                                  float randomness = kRandomness, bool fadeOut = kFadeOut,
                                   LuaFunction onComplate = {});
     static Handle DOShakePosition(Camera* target, float duration, Vector3 strength,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
-                                  LuaFunction onComplate = {});
+                                  int vibrato = kVibrato, float randomness = kRandomness,
+                                  bool fadeOut = kFadeOut, LuaFunction onComplate = {});
     static Handle DOShakeRotation(Transform* target, float duration, Vector3 strength,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
+                                  int vibrato = kVibrato, float randomness = kRandomness,
+                                  bool fadeOut = kFadeOut, LuaFunction onComplate = {});
+    static Handle DOShakeRotation(Transform* target, float duration,
+                                  float strength = kRotationShakeStrength, int vibrato = kVibrato,
+                                  float randomness = kRandomness, bool fadeOut = kFadeOut,
                                   LuaFunction onComplate = {});
-    static Handle DOShakeRotation(Transform* target, float duration, float strength = 90,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
-                                  LuaFunction onComplate = {});
-    static Handle DOShakeRotation(Camera* target, float duration, float strength = 90,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
+    static Handle DOShakeRotation(Camera* target, float duration,
+                                  float strength = kRotationShakeStrength, int vibrato = kVibrato,
+                                  float randomness = kRandomness, bool fadeOut = kFadeOut,
                                   LuaFunction onComplate = {});
     static Handle DOShakeRotation(Camera* target, float duration, Vector3 strength,
-                                  int vibrato = 10, float randomness = 90, bool fadeOut = true,
-                                  LuaFunction onComplate = {});
-    static Handle DOShakeScale(Transform* target, float duration, float strength = 1,
-                               int vibrato = 10, float randomness = 90, bool fadeOut = true,
-                               LuaFunction onComplate = {});
+                                  int vibrato = kVibrato, float randomness = kRandomness,
+                                  bool fadeOut = kFadeOut, LuaFunction onComplate = {});
+    static Handle DOShakeScale(Transform* target, float duration, float strength = kShakeStrength,
+                               int vibrato = kVibrato, float randomness = kRandomness,
+                               bool fadeOut = kFadeOut, LuaFunction onComplate = {});
     static Handle DOShakeScale(Transform* target, float duration, Vector3 strength,
-                               int vibrato = 10, float randomness = 90, bool fadeOut = true,
-                               LuaFunction onComplate = {});
+                               int vibrato = kVibrato, float randomness = kRandomness,
+                               bool fadeOut = kFadeOut, LuaFunction onComplate = {});
     static Handle DOTiling(Material* target, Vector2 endValue, const std::string& property,
                            float duration, LuaFunction onComplate = {});
     static Handle DOTiling(Material* target, Vector2 endValue, float duration,

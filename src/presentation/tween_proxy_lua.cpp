@@ -18,50 +18,58 @@ constexpr auto Starter(Handle (*starter)(A...)) {
     return starter;
 }
 
-constexpr Mode kShortest = RotateMode::ShortestPath;
+// The declarations' defaults, for the trailing arguments that a script leaves out.
+constexpr bool kSnapping = TweenProxy::kSnapping;
+constexpr Mode kMode = TweenProxy::kMode;
+constexpr int kVibrato = TweenProxy::kVibrato;
+constexpr float kElasticity = TweenProxy::kElasticity;
+constexpr float kRandomness = TweenProxy::kRandomness;
+constexpr bool kFadeOut = TweenProxy::kFadeOut;
+constexpr float kShakeStrength = TweenProxy::kShakeStrength;
+constexpr float kCameraShakeStrength = TweenProxy::kCameraShakeStrength;
+constexpr float kRotationShakeStrength = TweenProxy::kRotationShakeStrength;
 
 void RegisterMoves(ClassBuilder<TweenProxy>& c) {
     c.StaticMethod("DoMove", &TweenProxy::DoMove, Defaults(F()))
         .StaticMethod("DOBlendableLocalMoveBy", &TweenProxy::DOBlendableLocalMoveBy,
-                      Defaults(false, F()))
-        .StaticMethod("DOBlendableMoveBy", &TweenProxy::DOBlendableMoveBy, Defaults(false, F()))
-        .StaticMethod("DOLocalMove", &TweenProxy::DOLocalMove, Defaults(false, F()))
-        .StaticMethod("DOLocalMoveX", &TweenProxy::DOLocalMoveX, Defaults(false, F()))
-        .StaticMethod("DOLocalMoveY", &TweenProxy::DOLocalMoveY, Defaults(false, F()))
-        .StaticMethod("DOLocalMoveZ", &TweenProxy::DOLocalMoveZ, Defaults(false, F()))
+                      Defaults(kSnapping, F()))
+        .StaticMethod("DOBlendableMoveBy", &TweenProxy::DOBlendableMoveBy, Defaults(kSnapping, F()))
+        .StaticMethod("DOLocalMove", &TweenProxy::DOLocalMove, Defaults(kSnapping, F()))
+        .StaticMethod("DOLocalMoveX", &TweenProxy::DOLocalMoveX, Defaults(kSnapping, F()))
+        .StaticMethod("DOLocalMoveY", &TweenProxy::DOLocalMoveY, Defaults(kSnapping, F()))
+        .StaticMethod("DOLocalMoveZ", &TweenProxy::DOLocalMoveZ, Defaults(kSnapping, F()))
         .StaticMethod("DOMove", Starter<Transform*, Vector3, float, bool, F>(&TweenProxy::DOMove),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMove", Starter<RigidBody*, Vector3, float, bool, F>(&TweenProxy::DOMove),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveX", Starter<RigidBody*, float, float, bool, F>(&TweenProxy::DOMoveX),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveX", Starter<Transform*, float, float, bool, F>(&TweenProxy::DOMoveX),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveY", Starter<RigidBody*, float, float, bool, F>(&TweenProxy::DOMoveY),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveY", Starter<Transform*, float, float, bool, F>(&TweenProxy::DOMoveY),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveZ", Starter<RigidBody*, float, float, bool, F>(&TweenProxy::DOMoveZ),
-                      Defaults(false, F()))
+                      Defaults(kSnapping, F()))
         .StaticMethod("DOMoveZ", Starter<Transform*, float, float, bool, F>(&TweenProxy::DOMoveZ),
-                      Defaults(false, F()));
+                      Defaults(kSnapping, F()));
 }
 
 void RegisterRotationsAndScales(ClassBuilder<TweenProxy>& c) {
     c.StaticMethod("DOBlendableLocalRotateBy", &TweenProxy::DOBlendableLocalRotateBy,
-                   Defaults(kShortest, F()))
-        .StaticMethod("DOBlendableRotateBy", &TweenProxy::DOBlendableRotateBy,
-                      Defaults(kShortest, F()))
+                   Defaults(kMode, F()))
+        .StaticMethod("DOBlendableRotateBy", &TweenProxy::DOBlendableRotateBy, Defaults(kMode, F()))
         .StaticMethod("DOBlendableScaleBy", &TweenProxy::DOBlendableScaleBy, Defaults(F()))
-        .StaticMethod("DOLocalRotate", &TweenProxy::DOLocalRotate, Defaults(kShortest, F()))
+        .StaticMethod("DOLocalRotate", &TweenProxy::DOLocalRotate, Defaults(kMode, F()))
         .StaticMethod("DOLocalRotateQuaternion", &TweenProxy::DOLocalRotateQuaternion,
                       Defaults(F()))
         .StaticMethod("DORotate",
                       Starter<RigidBody*, Vector3, float, Mode, F>(&TweenProxy::DORotate),
-                      Defaults(kShortest, F()))
+                      Defaults(kMode, F()))
         .StaticMethod("DORotate",
                       Starter<Transform*, Vector3, float, Mode, F>(&TweenProxy::DORotate),
-                      Defaults(kShortest, F()))
+                      Defaults(kMode, F()))
         .StaticMethod("DORotateQuaternion", &TweenProxy::DORotateQuaternion, Defaults(F()))
         .StaticMethod("DOScale", Starter<Transform*, Vector3, float, F>(&TweenProxy::DOScale),
                       Defaults(F()))
@@ -73,49 +81,52 @@ void RegisterRotationsAndScales(ClassBuilder<TweenProxy>& c) {
 }
 
 void RegisterShakesAndPunches(ClassBuilder<TweenProxy>& c) {
-    c.StaticMethod("DOPunchPosition", &TweenProxy::DOPunchPosition, Defaults(10, 1.0f, false, F()))
-        .StaticMethod("DOPunchRotation", &TweenProxy::DOPunchRotation, Defaults(10, 1.0f, F()))
-        .StaticMethod("DOPunchScale", &TweenProxy::DOPunchScale, Defaults(10, 1.0f, F()))
+    c.StaticMethod("DOPunchPosition", &TweenProxy::DOPunchPosition,
+                   Defaults(kVibrato, kElasticity, kSnapping, F()))
+        .StaticMethod("DOPunchRotation", &TweenProxy::DOPunchRotation,
+                      Defaults(kVibrato, kElasticity, F()))
+        .StaticMethod("DOPunchScale", &TweenProxy::DOPunchScale,
+                      Defaults(kVibrato, kElasticity, F()))
         .StaticMethod("DOShakePosition",
                       Starter<Transform*, float, Vector3, int, float, bool, bool, F>(
                           &TweenProxy::DOShakePosition),
-                      Defaults(10, 90.0f, false, true, F()))
+                      Defaults(kVibrato, kRandomness, kSnapping, kFadeOut, F()))
         .StaticMethod("DOShakePosition",
                       Starter<Transform*, float, float, int, float, bool, bool, F>(
                           &TweenProxy::DOShakePosition),
-                      Defaults(1.0f, 10, 90.0f, false, true, F()))
+                      Defaults(kShakeStrength, kVibrato, kRandomness, kSnapping, kFadeOut, F()))
         .StaticMethod(
             "DOShakePosition",
             Starter<Camera*, float, float, int, float, bool, F>(&TweenProxy::DOShakePosition),
-            Defaults(3.0f, 10, 90.0f, true, F()))
+            Defaults(kCameraShakeStrength, kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakePosition",
             Starter<Camera*, float, Vector3, int, float, bool, F>(&TweenProxy::DOShakePosition),
-            Defaults(10, 90.0f, true, F()))
+            Defaults(kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeRotation",
             Starter<Transform*, float, Vector3, int, float, bool, F>(&TweenProxy::DOShakeRotation),
-            Defaults(10, 90.0f, true, F()))
+            Defaults(kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeRotation",
             Starter<Transform*, float, float, int, float, bool, F>(&TweenProxy::DOShakeRotation),
-            Defaults(90.0f, 10, 90.0f, true, F()))
+            Defaults(kRotationShakeStrength, kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeRotation",
             Starter<Camera*, float, float, int, float, bool, F>(&TweenProxy::DOShakeRotation),
-            Defaults(90.0f, 10, 90.0f, true, F()))
+            Defaults(kRotationShakeStrength, kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeRotation",
             Starter<Camera*, float, Vector3, int, float, bool, F>(&TweenProxy::DOShakeRotation),
-            Defaults(10, 90.0f, true, F()))
+            Defaults(kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeScale",
             Starter<Transform*, float, float, int, float, bool, F>(&TweenProxy::DOShakeScale),
-            Defaults(1.0f, 10, 90.0f, true, F()))
+            Defaults(kShakeStrength, kVibrato, kRandomness, kFadeOut, F()))
         .StaticMethod(
             "DOShakeScale",
             Starter<Transform*, float, Vector3, int, float, bool, F>(&TweenProxy::DOShakeScale),
-            Defaults(10, 90.0f, true, F()));
+            Defaults(kVibrato, kRandomness, kFadeOut, F()));
 }
 
 void RegisterCameraTweens(ClassBuilder<TweenProxy>& c) {

@@ -11,6 +11,7 @@
 #include "platform/engine/rigid_body.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/trail_renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/engine/vector4.h"
@@ -81,26 +82,6 @@ void RegisterValueTypes(LuaEnv& env) {
             .Constructor<Color, Color>()
             .Field("startColor", &ColorPair::startColor)
             .Field("endColor", &ColorPair::endColor);
-}
-
-// Scene objects and components reach their transforms; the transform lives inside its
-// scene object, so a script's handle on it reads as destroyed with the object.
-void RegisterTransforms(LuaEnv& env) {
-    env.Class<SceneObject>("SceneObject").Property("transform", [](SceneObject& o) -> Transform& {
-        return o.transform();
-    });
-    env.Class<Component>("Component").Property("transform", [](Component& c) -> Transform& {
-        return c.transform();
-    });
-    if (!Known<Transform>(env))
-        env.Class<Transform>("Transform")
-            .Property("position", &Transform::position, &Transform::set_position)
-            .Property("rotation", &Transform::rotation, &Transform::set_rotation)
-            .Property("eulerAngles", &Transform::eulerAngles)
-            .Property("localEulerAngles", &Transform::localEulerAngles)
-            .Field("localPosition", &Transform::localPosition)
-            .Field("localRotation", &Transform::localRotation)
-            .Field("localScale", &Transform::localScale);
 }
 
 void RegisterComponents(LuaEnv& env) {
@@ -183,10 +164,11 @@ void RegisterMaterial(LuaEnv& env) {
 }  // namespace
 
 void RegisterTweenTargets(LuaEnv& env) {
-    if (!Known<Object>(env) || !Known<Component>(env) || !Known<SceneObject>(env))
-        throw LuaError("RegisterTweenTargets needs Object, Component and SceneObject registered");
+    if (!Known<Object>(env) || !Known<Transform>(env) || !Known<Component>(env) ||
+        !Known<SceneObject>(env))
+        throw LuaError(
+            "RegisterTweenTargets needs Object, Transform, Component and SceneObject registered");
     RegisterValueTypes(env);
-    RegisterTransforms(env);
     RegisterComponents(env);
     RegisterMaterial(env);
 }

@@ -4,8 +4,13 @@
 
 namespace velmor {
 
+// The transform lives inside the component's scene object, so a script's handle on it
+// reads as destroyed with the object.
 void RegisterComponent(LuaEnv& env) {
-    env.Class<Component>("Component").Base<Object>();
+    env.Class<Component>("Component")
+        .Base<Object>()
+        .Property("transform",
+                  [](Component& component) -> Transform& { return component.transform(); });
 }
 
 }  // namespace velmor

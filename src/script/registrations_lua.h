@@ -8,8 +8,10 @@ class LuaEnv;
 // class. The platform classes that scripts reach are registered here too: the
 // platform folders stay below the Lua bridge's users. SDKSystem and the channel
 // SDK are registered in src/sdk (sdk/sdk_system_lua.h, sdk/channel_sdk_lua.h).
-// Bases before the classes derived from them.
+// Bases before the classes derived from them, and Transform before the classes
+// whose `transform` it is.
 void RegisterObject(LuaEnv& env);
+void RegisterTransform(LuaEnv& env);
 void RegisterComponent(LuaEnv& env);
 void RegisterSceneObject(LuaEnv& env);
 void RegisterLog(LuaEnv& env);

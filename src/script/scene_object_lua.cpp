@@ -23,6 +23,7 @@ std::shared_ptr<Component> GetComponentOfClass(const SceneObject& object, const 
 
 }  // namespace
 
+// A script's handle on the transform reads as destroyed with the object it lives in.
 void RegisterSceneObject(LuaEnv& env) {
     env.Class<SceneObject>("SceneObject")
         .Base<Object>()
@@ -31,6 +32,7 @@ void RegisterSceneObject(LuaEnv& env) {
                   [](SceneObject& object, const std::string& name) { object.set_name(name); })
         .Method("SetActive", &SceneObject::SetActive)
         .Property("activeSelf", &SceneObject::activeSelf)
+        .Property("transform", [](SceneObject& object) -> Transform& { return object.transform(); })
         .Method("AddComponent", &AddComponentOfClass)
         .Method("GetComponent", &GetComponentOfClass)
         .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); });

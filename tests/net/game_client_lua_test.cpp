@@ -1,5 +1,3 @@
-#include "net/game_client_lua.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,22 +6,19 @@
 #include "net/game_client.h"
 #include "net/sample_game_server.h"
 #include "platform/engine/engine.h"
-#include "platform/lua/lua_test_fixture.h"
 #include "support/poll.h"
+#include "support/script_surface_fixture.h"
 
 namespace velmor {
 namespace {
 
-class GameClientScripts : public test::LuaFixture {
+class GameClientScripts : public test::ScriptSurfaceFixture {
   protected:
     test::LogCapture log;
     Engine engine;
     SampleGameServer server;
 
     void SetUp() override {
-        env->Class<Object>("Object");
-        env->Class<Component>("Component").Base<Object>();
-        RegisterGameClient(*env);
         server.Start();
         Run("PORT = " + std::to_string(server.port()));
     }

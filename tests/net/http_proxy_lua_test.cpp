@@ -1,5 +1,3 @@
-#include "net/http_proxy_lua.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +12,6 @@ namespace {
 class HttpProxyScripts : public test::NetLuaFixture {
   protected:
     void SetUp() override {
-        RegisterHttpProxy(*env);
         server.ServeBytes("/news", "caf\xC3\xA9");
         server.ServeStatus("/missing", 404);
         server.ServeStatus("/event", 200, "ok");

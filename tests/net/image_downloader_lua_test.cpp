@@ -1,5 +1,3 @@
-#include "net/image_downloader_lua.h"
-
 #include <gtest/gtest.h>
 
 #include "net/image_downloader.h"
@@ -16,7 +14,6 @@ class ImageDownloaderScripts : public test::NetLuaFixture {
     void SetUp() override {
         engine.app().persistentDataPath = dir.path().string();
         SettingsStore::Open(dir / "settings.db");
-        RegisterImageDownloader(*env);
         server.ServeBytes("/img/icons/a.png", std::string("\x89PNG\0a", 6));
         env->Globals().Set("base", server.Url("/img/"));
     }

@@ -1,5 +1,3 @@
-#include "net/video_loader_lua.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,14 +17,13 @@ class VideoLoaderScripts : public test::NetLuaFixture {
         engine.app().persistentDataPath = (dir / "data").string();
         std::filesystem::create_directories(dir / "package");
         std::ofstream(dir / "package" / "intro.mp4") << "video";
-        RegisterVideoLoader(*env);
     }
     test::TempDir dir;
 };
 
 TEST_F(VideoLoaderScripts, AScriptAddsTheLoaderAndGetsTheCopysPath) {
     Run(R"(
-        loader = SceneObject.Create('Videos'):AddComponent(VideoLoader)
+        loader = SceneObject('Videos'):AddComponent(VideoLoader)
         loader:LoadVideo('intro.mp4', function(ok, url) got = {ok, url} end)
     )");
     RunUntil("got ~= nil");

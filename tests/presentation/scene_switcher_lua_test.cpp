@@ -1,26 +1,17 @@
-#include "presentation/scene_switcher_lua.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
-#include "platform/lua/lua_test_fixture.h"
 #include "platform/transitions/fade_effect.h"
 #include "platform/transitions/transition_runner.h"
 #include "presentation/scene_switcher.h"
+#include "support/script_surface_fixture.h"
 
 namespace velmor {
 namespace {
 
-class SceneSwitcherScripts : public test::LuaFixture {
+class SceneSwitcherScripts : public test::ScriptSurfaceFixture {
   protected:
-    void SetUp() override {
-        // The engine classes the registration builds on.
-        env->Class<Object>("Object");
-        env->Class<Component>("Component").Base<Object>();
-        env->Class<Color>("Color").Constructor<float, float, float, float>();
-        RegisterSceneSwitcher(*env);
-        Run("heard = {}");
-    }
+    void SetUp() override { Run("heard = {}"); }
 
     Engine engine;
 };

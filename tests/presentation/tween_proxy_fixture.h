@@ -26,6 +26,7 @@ class TweenProxyFixture : public LuaFixture {
   protected:
     TweenProxyFixture() {
         RegisterObject(*env);
+        RegisterTransform(*env);
         RegisterComponent(*env);
         RegisterSceneObject(*env);
         RegisterTweenTargets(*env);

@@ -1,5 +1,3 @@
-#include "sdk/apps_flyer_proxy_lua.h"
-
 #include <gtest/gtest.h>
 
 #include "sdk_fixture.h"
@@ -7,10 +5,7 @@
 namespace velmor {
 namespace {
 
-class AppsFlyerScripts : public test::SdkLuaTest {
-  protected:
-    AppsFlyerScripts() { RegisterAppsFlyerProxy(*env); }
-};
+using AppsFlyerScripts = test::SdkLuaTest;
 
 TEST_F(AppsFlyerScripts, OperationsUnderTheirNames) {
     Run(R"(

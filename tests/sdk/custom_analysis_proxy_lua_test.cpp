@@ -1,5 +1,3 @@
-#include "sdk/custom_analysis_proxy_lua.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +14,6 @@ namespace {
 
 class CustomAnalysisScripts : public test::SdkLuaTest {
   protected:
-    CustomAnalysisScripts() { RegisterCustomAnalysisProxy(*env); }
     ~CustomAnalysisScripts() override {
         CustomAnalysisProxy::EVENT_CREATE_NAME_OVER = "create_name_over";
     }

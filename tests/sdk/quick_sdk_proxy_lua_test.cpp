@@ -1,8 +1,5 @@
-#include "sdk/quick_sdk_proxy_lua.h"
-
 #include <gtest/gtest.h>
 
-#include "sdk/channel_sdk_lua.h"
 #include "sdk_fixture.h"
 
 namespace velmor {
@@ -15,10 +12,8 @@ class QuickSdkScripts : public test::SdkLuaTest {
         answers.functions = {{112, "device-9"}};
         channel = std::make_shared<ChannelSdkSimulator>(answers);
         ChannelSdk::Install(channel);
-        RegisterChannelSdk(*env);
-        RegisterQuickSdkProxy(*env);
         Run(R"(
-            quick = SceneObject.Create('sdk'):AddComponent(QuickSdkProxy)
+            quick = SceneObject('sdk'):AddComponent(QuickSdkProxy)
             got = {}
             quick:SetLuaCallBacks(
                 function() got.initedInside = quick:GetIsInited() end, nil,

@@ -5,10 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/component.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scene_object.h"
-#include "platform/lua/lua_bindings.h"
+#include "platform/lua/lua_env.h"
 #include "platform/sdk/analytics_sdk_simulator.h"
 #include "platform/sdk/attribution_sdk_simulator.h"
 #include "platform/sdk/channel_sdk_simulator.h"
@@ -16,6 +14,7 @@
 #include "sdk/sdk_configuration.h"
 #include "sdk/sdk_system.h"
 #include "support/poll.h"
+#include "support/script_surface_fixture.h"
 
 namespace velmor::test {
 
@@ -67,27 +66,10 @@ class SdkTest : public ::testing::Test {
         std::make_shared<AttributionSdkSimulator>(SimulatedSdkAnswers::Attribution{});
 };
 
-// A Lua state beside the SDK test's engine, with the engine classes and the
-// enumeration that the script surface registers before the bridges.
+// A Lua state with the script surface beside the SDK test's engine.
 class SdkLuaTest : public SdkTest {
   protected:
-    SdkLuaTest() {
-        env->Class<Object>("Object");
-        env->Class<Component>("Component").Base<Object>();
-        env->Class<SceneObject>("SceneObject")
-            .Base<Object>()
-            .StaticMethod("Create",
-                          [](const std::string& name) { return SceneObject::Create(name); })
-            .Method("AddComponent", [](SceneObject& object, const ClassInfo& cls) {
-                if (!cls.componentFactory)
-                    throw LuaError(cls.name + " is not a component");
-                return cls.componentFactory(object);
-            });
-        env->Enum<SDKSystem>("SDKSystem")
-            .Value("CUSTOM", SDKSystem::CUSTOM)
-            .Value("QUICK", SDKSystem::QUICK)
-            .Value("FACEBOOK", SDKSystem::FACEBOOK);
-    }
+    SdkLuaTest() { InstallScriptSurface(*env); }
 
     void Run(const std::string& code) { env->DoString(code, "test"); }
     template <class T>

@@ -1,5 +1,3 @@
-#include "sdk/umeng_proxy_lua.h"
-
 #include <gtest/gtest.h>
 
 #include "sdk_fixture.h"
@@ -9,10 +7,7 @@ namespace {
 
 class UmengScripts : public test::SdkLuaTest {
   protected:
-    UmengScripts() {
-        Configure();
-        RegisterUmengProxy(*env);
-    }
+    UmengScripts() { Configure(); }
 };
 
 TEST_F(UmengScripts, OperationsAndEnumerationsUnderTheirNames) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "lua_test_fixture.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/singleton.h"
 #include "platform/lua/lua_bindings.h"
+#include "support/script_surface_fixture.h"
 
 namespace velmor {
 namespace {
@@ -23,33 +23,18 @@ class Tracker : public Singleton<Tracker> {
     int hits = 0;
 };
 
-class EngineObjects : public test::LuaFixture {
+// The engine's classes as scripts see them, and two of the tests' own on top.
+class EngineObjects : public test::ScriptSurfaceFixture {
   protected:
     Engine engine;
 
     void SetUp() override {
-        env->Class<Object>("Object").Property("instanceId", &Object::instanceId);
-        env->Class<SceneObject>("SceneObject")
-            .Base<Object>()
-            .StaticMethod("Create",
-                          [](const std::string& name) { return SceneObject::Create(name); })
-            .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); })
-            .Property("name", &SceneObject::name)
-            .Method("AddComponent",
-                    [](SceneObject& object, const ClassInfo& cls) {
-                        if (!cls.componentFactory)
-                            throw LuaError(cls.name + " is not a component");
-                        return cls.componentFactory(object);
-                    })
-            .Method("GetMover", [](SceneObject& o) { return o.GetComponent<Mover>(); });
-        env->Class<Component>("Component").Base<Object>().Property("sceneObject", [](Component& c) {
-            return c.sceneObjectPtr();
-        });
         env->Class<Mover>("Mover")
             .Base<Component>()
             .AddableComponent()
             .Method("Step", &Mover::Step)
             .Field("position", &Mover::position)
+            .Property("sceneObject", [](Mover& mover) { return mover.sceneObjectPtr(); })
             .StaticMethod("Follow", [](Ref<Mover> target) {
                 return target.IsNull() ? -1 : target->position;
             });
@@ -59,10 +44,10 @@ class EngineObjects : public test::LuaFixture {
 
 TEST_F(EngineObjects, ScriptsAddComponentsByClassAndSeeTheirMostDerivedClass) {
     Run(R"(
-        hero = SceneObject.Create('hero')
+        hero = SceneObject('hero')
         mover = hero:AddComponent(Mover)
         mover:Step(3)
-        same = hero:GetMover() == mover
+        same = hero:GetComponent(Mover) == mover
         owner = mover.sceneObject.name
     )");
     auto hero = engine.scene().objects().front();
@@ -70,13 +55,14 @@ TEST_F(EngineObjects, ScriptsAddComponentsByClassAndSeeTheirMostDerivedClass) {
     EXPECT_EQ(hero->GetComponent<Mover>()->position, 3);
     EXPECT_TRUE(Eval<bool>("same"));
     EXPECT_EQ(Eval<std::string>("owner"), "hero");
-    EXPECT_EQ(ErrorOf("hero:AddComponent(SceneObject)"), "SceneObject is not a component");
+    EXPECT_EQ(ErrorOf("hero:AddComponent(SceneObject)"),
+              "SceneObject is not a component class that scripts can add");
     EXPECT_EQ(ErrorOf("hero:AddComponent({})"),
               "bad argument #1 to 'SceneObject.AddComponent' (class expected, got table)");
 }
 
 TEST_F(EngineObjects, DestroyedObjectsAnswerIsNullAndRefuseMemberCalls) {
-    Run("hero = SceneObject.Create('hero'); mover = hero:AddComponent(Mover)");
+    Run("hero = SceneObject('hero'); mover = hero:AddComponent(Mover)");
     EXPECT_FALSE(Eval<bool>("mover:IsNull() or IsNull(mover) or hero:IsNull()"));
     EXPECT_TRUE(Eval<bool>("IsNull(nil)"));
     EXPECT_EQ(Eval<int>("Mover.Follow(mover)"), 0);
@@ -96,7 +82,7 @@ TEST_F(EngineObjects, DestroyedObjectsAnswerIsNullAndRefuseMemberCalls) {
 }
 
 TEST_F(EngineObjects, HandlesDoNotKeepEngineObjectsAlive) {
-    Run("hero = SceneObject.Create('hero'); owner = hero:AddComponent(Mover).sceneObject");
+    Run("hero = SceneObject('hero'); owner = hero:AddComponent(Mover).sceneObject");
     std::weak_ptr<SceneObject> weak = engine.scene().objects().front();
     auto cachedHandles = [&] {
         lua_State* L = env->state();

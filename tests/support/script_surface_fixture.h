@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/lua/lua_env.h"
+#include "platform/lua/lua_test_fixture.h"
+
+namespace velmor::test {
+
+// Installs everything that scripts reach, as the app does on each new Lua state, so that
+// tests drive the registrations that ship.
+void InstallScriptSurface(LuaEnv& env);
+
+// A fresh Lua state per test carrying the whole script surface.
+class ScriptSurfaceFixture : public LuaFixture {
+  protected:
+    ScriptSurfaceFixture() { InstallScriptSurface(*env); }
+};
+
+}  // namespace velmor::test
