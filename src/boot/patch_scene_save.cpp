@@ -1,24 +1,15 @@
 // Saving an update once every file is fetched: the manifest, then the version
 // record, then the removal of the files the new manifest no longer names.
-#include <csignal>
-#include <cstdlib>
 #include <memory>
 
 #include "boot/assets_downloader.h"
 #include "boot/atomic_file.h"
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
+#include "boot/pause_points.h"
 #include "platform/engine/scene_object.h"
 
 namespace velmor {
-
-namespace {
-
-// Set in the environment of a test that kills the shell between the two saves: the
-// process stops itself there.
-constexpr const char* kStopBetweenSavesVariable = "VELMOR_TEST_STOP_BETWEEN_SAVES";
-
-}  // namespace
 
 void PatchScene::OnLoadAssetsOver() {
     EngineLog::Info("all file loaded.");
@@ -33,9 +24,9 @@ void PatchScene::OnLoadAssetsOver() {
 // version. Each file is replaced whole, so neither is ever missing or torn.
 void PatchScene::UpdateVersionAndManifest() {
     cacheVersionConfig->version = remoteVersionValue;
+    Pause(PausePoint::BeforeSaves);
     ReplaceFileAtomically(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
-    if (std::getenv(kStopBetweenSavesVariable))
-        std::raise(SIGSTOP);
+    Pause(PausePoint::BetweenSaves);
     ReplaceFileAtomically(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
     RemoveObsoleteFiles();
 }
@@ -43,6 +34,7 @@ void PatchScene::UpdateVersionAndManifest() {
 void PatchScene::RemoveObsoleteFiles() {
     if (downloadPlan_.obsoleteFiles.empty())
         return;
+    Pause(PausePoint::BeforeObsoleteRemoval);
     obsoleteFileRemover_ =
         std::make_shared<ObsoleteFileRemover>(persisUrl, downloadPlan_.obsoleteFiles);
 }
