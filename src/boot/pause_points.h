@@ -39,8 +39,7 @@ inline constexpr NamedPausePoint kPausePoints[] = {
 // on the thread that reaches it.
 using PauseHook = std::function<void(PausePoint point, size_t count)>;
 
-// Installs the hook (an empty one removes it). Set it before the boot starts:
-// the boot's threads read it without a lock.
+// Installs the hook (an empty one removes it); safe from any thread.
 void SetPauseHook(PauseHook hook);
 
 // Runs the hook, if any, for this point.
