@@ -1,6 +1,6 @@
 #include "app/run_command.h"
 
-#include "sdk/sdk_configuration.h"
+#include "app/run_settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,62 +19,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Setting {
-    const char* key;
-    const char* kind;  // "path", "text", "flag", "count"
-};
-
-// Every setting of a run; each is a flag ("--" + key) and a key of velmor.json.
-constexpr Setting kSettings[] = {
-    {"package", "path"},
-    {"data", "path"},
-    {"resources", "path"},
-    {"pass-file", "path"},
-    {"screen", "text"},
-    {"app-id", "text"},
-    {"zuzavi-app-id", "text"},
-    {"editor", "flag"},
-    {"fast", "flag"},
-    {"yes", "flag"},
-    {"frames", "count"},
-    {"log", "path"},
-    {"peer-public-key", "path"},
-    {"game-private-key", "path"},
-    {"umeng-ios-key", "text"},
-    {"umeng-android-key", "text"},
-    {"analytics-host", "text"},
-    {"analytics-overseas-host", "text"},
-    {"sdk-answers", "path"},
-    {"window", "flag"},
-    {"gui-font", "path"},
-};
-
-const Setting* FindSetting(const std::string& key) {
-    for (const auto& setting : kSettings)
-        if (key == setting.key)
-            return &setting;
-    return nullptr;
-}
-
-std::string SettingText(const nlohmann::json& value, const Setting& setting, const fs::path& folder,
-                        const std::string& where) {
-    std::string kind = setting.kind;
-    if (kind == "flag") {
-        if (!value.is_boolean())
-            throw ShellConfigurationError(where + ": \"" + setting.key +
-                                          "\" must be true or false");
-        return value.get<bool>() ? "true" : "false";
-    }
-    if (kind == "count") {
-        if (!value.is_number_integer())
-            throw ShellConfigurationError(where + ": \"" + setting.key +
-                                          "\" must be a whole number");
-        return std::to_string(value.get<int64_t>());
+std::string SettingText(const nlohmann::json& value, const RunSetting& setting,
+                        const fs::path& folder, const std::string& where) {
+    switch (setting.kind) {
+        case SettingKind::Flag:
+            if (!value.is_boolean())
+                throw ShellConfigurationError(where + ": \"" + setting.key +
+                                              "\" must be true or false");
+            return value.get<bool>() ? "true" : "false";
+        case SettingKind::Count:
+            if (!value.is_number_integer())
+                throw ShellConfigurationError(where + ": \"" + setting.key +
+                                              "\" must be a whole number");
+            return std::to_string(value.get<int64_t>());
+        case SettingKind::Path:
+        case SettingKind::Text:
+            break;
     }
     if (!value.is_string())
         throw ShellConfigurationError(where + ": \"" + setting.key + "\" must be a string");
     std::string text = value.get<std::string>();
-    if (kind == "path" && !text.empty() && fs::path(text).is_relative())
+    if (setting.kind == SettingKind::Path && !text.empty() && fs::path(text).is_relative())
         return (folder / text).lexically_normal().string();
     return text;
 }
@@ -82,34 +47,6 @@ std::string SettingText(const nlohmann::json& value, const Setting& setting, con
 const std::string* Find(const RunSettings& settings, const std::string& key) {
     auto it = settings.find(key);
     return it == settings.end() ? nullptr : &it->second;
-}
-
-void ParseScreen(const std::string& text, ShellOptions& options) {
-    size_t x = text.find('x');
-    try {
-        size_t widthEnd = 0, heightEnd = 0;
-        if (x == std::string::npos)
-            throw std::invalid_argument(text);
-        int width = std::stoi(text.substr(0, x), &widthEnd);
-        int height = std::stoi(text.substr(x + 1), &heightEnd);
-        if (widthEnd != x || heightEnd != text.size() - x - 1 || width <= 0 || height <= 0)
-            throw std::invalid_argument(text);
-        options.screenWidth = width;
-        options.screenHeight = height;
-    } catch (const std::logic_error&) {
-        throw ShellConfigurationError("screen \"" + text + "\" is not WIDTHxHEIGHT, e.g. 1136x640");
-    }
-}
-
-int64_t ParseFrames(const std::string& text) {
-    try {
-        size_t end = 0;
-        long long frames = std::stoll(text, &end);
-        if (end == text.size() && frames >= 0)
-            return frames;
-    } catch (const std::logic_error&) {
-    }
-    throw ShellConfigurationError("frames \"" + text + "\" is not a whole number of frames");
 }
 
 extern "C" void OnInterrupt(int) {
@@ -156,7 +93,7 @@ RunSettings ReadRunConfig(const fs::path& file) {
     RunSettings settings;
     fs::path folder = fs::absolute(file).parent_path();
     for (const auto& [key, value] : json.items()) {
-        const Setting* setting = FindSetting(key);
+        const RunSetting* setting = FindRunSetting(key);
         if (!setting)
             throw ShellConfigurationError(where + ": unknown key \"" + key + "\"");
         settings[key] = SettingText(value, *setting, folder, where);
@@ -165,49 +102,16 @@ RunSettings ReadRunConfig(const fs::path& file) {
 }
 
 ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file) {
-    auto get = [&](const std::string& key) -> const std::string* {
-        if (auto value = Find(flags, key))
-            return value;
-        return Find(file, key);
-    };
-    auto flag = [&](const std::string& key) {
-        auto value = get(key);
-        return value && *value == "true";
-    };
     ShellOptions options;
-    auto package = get("package");
-    if (!package || package->empty())
-        throw ShellConfigurationError("no package folder: give --package DIR");
-    options.package = *package;
-    options.data = get("data") ? fs::path(*get("data")) : UserStateFolder();
-    options.resources =
-        get("resources") ? fs::path(*get("resources")) : ProgramFolder() / "resources";
-    if (auto passFile = get("pass-file"))
-        options.passFile = *passFile;
-    if (auto log = get("log"))
-        options.log = *log;
-    if (auto key = get("peer-public-key"))
-        options.peerPublicKey = *key;
-    if (auto key = get("game-private-key"))
-        options.gamePrivateKey = *key;
-    if (auto screen = get("screen"))
-        ParseScreen(*screen, options);
-    if (auto appId = get("app-id"))
-        options.appId = *appId;
-    if (auto zuzavi = get("zuzavi-app-id"))
-        options.zuzaviAppId = *zuzavi;
-    if (auto frames = get("frames"))
-        options.frames = ParseFrames(*frames);
-    options.editor = flag("editor");
-    options.fast = flag("fast");
-    options.yes = flag("yes");
-    options.window = flag("window");
-    if (auto font = get("gui-font"))
-        options.guiFont = *font;
-    RunSettings merged = file;
-    for (const auto& [key, value] : flags)
-        merged[key] = value;
-    options.sdk = SdkConfigurationFromSettings(merged);
+    for (const RunSetting& setting : RunSettingTable()) {
+        const std::string* value = Find(flags, setting.key);
+        if (!value)
+            value = Find(file, setting.key);
+        if (value)
+            setting.apply(options, *value);
+        else if (setting.whenAbsent)
+            setting.whenAbsent(options);
+    }
     return options;
 }
 
@@ -217,40 +121,22 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         "Boot the shell: patch the content in the data folder, then run the game's scripts.");
     auto values = std::make_shared<RunSettings>();
     auto config = std::make_shared<std::string>();
-    auto text = [&](const char* name, const char* help, const char* type) {
-        command
-            ->add_option_function<std::string>(
-                std::string("--") + name,
-                [values, name](const std::string& value) { (*values)[name] = value; }, help)
-            ->type_name(type);
-    };
-    auto toggle = [&](const char* name, const char* help) {
-        command->add_flag_function(
-            std::string("--") + name, [values, name](int64_t) { (*values)[name] = "true"; }, help);
-    };
     command->add_option("--config", *config, "velmor.json with any of these settings; flags win")
         ->type_name("FILE");
-    text("package", "Package folder: \"version\", \"manifest\", \"LuaPath.zip\"", "DIR");
-    text("data", "Persistent storage and data folder (created when missing)", "DIR");
-    text("resources", "The shell's own resources (default: resources beside the program)", "DIR");
-    text("pass-file", "File whose first line is the script-code pass phrase", "FILE");
-    text("screen", "Screen size in pixels (default 1136x640)", "WxH");
-    text("app-id", "Application identifier", "ID");
-    text("zuzavi-app-id", "Application identifier of the ZuZavi edition", "ID");
-    toggle("editor", "Development platform: scripts are plain text");
-    toggle("fast", "Virtual clock: frames as fast as they run, no pacing");
-    toggle("yes", "Answer every prompt with its confirm button");
-    toggle("window", "Show the debug GUI (F1: battle-event editor) in a window");
-    text("frames", "Stop after N frames", "N");
-    text("log", "Write the log to FILE instead of standard error", "FILE");
-    text("peer-public-key", "The peer's RSA public key (XML key text)", "FILE");
-    text("game-private-key", "The game's RSA private key (XML key text, mode 0600)", "FILE");
-    text("umeng-ios-key", "Umeng application key of the iOS build (24 hex digits)", "KEY");
-    text("umeng-android-key", "Umeng application key of the Android build (24 hex digits)", "KEY");
-    text("analytics-host", "Custom analytics collection address (http(s)://host[:port])", "URL");
-    text("analytics-overseas-host", "Custom analytics address of the overseas editions", "URL");
-    text("sdk-answers", "JSON answers of the desktop SDK simulators", "FILE");
-    text("gui-font", "TrueType font of the debug GUI (Chinese captions need one)", "FILE");
+    for (const RunSetting& setting : RunSettingTable()) {
+        std::string flag = std::string("--") + setting.key;
+        const char* key = setting.key;
+        if (setting.kind == SettingKind::Flag) {
+            command->add_flag_function(
+                flag, [values, key](int64_t) { (*values)[key] = "true"; }, setting.help);
+            continue;
+        }
+        command
+            ->add_option_function<std::string>(
+                flag, [values, key](const std::string& value) { (*values)[key] = value; },
+                setting.help)
+            ->type_name(setting.typeName);
+    }
 
     command->callback([&context, &status, values, config] {
         RunSettings file = config->empty() ? RunSettings{} : ReadRunConfig(*config);

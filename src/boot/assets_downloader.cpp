@@ -11,6 +11,7 @@
 #include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
+#include "boot/pause_points.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
@@ -229,6 +230,7 @@ void AssetsDownloader::CommitResumeRecord() {
     WriteResumeFile();
     resumeBehind_ = false;
     lastResumeCommit_ = std::chrono::steady_clock::now();
+    Pause(PausePoint::FilesCommitted, static_cast<size_t>(loadedNum));
 }
 
 void AssetsDownloader::CommitResumeRecordIfDue() {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "boot/asset_path.h"
+#include "boot/pause_points.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
@@ -20,6 +21,7 @@ ObsoleteFileRemover::~ObsoleteFileRemover() {
 void ObsoleteFileRemover::RemoveAll() {
     for (const auto& entry : entries_)
         RemoveOne(entry);
+    Pause(PausePoint::AfterObsoleteRemoval);
     finished_.store(true, std::memory_order_release);
 }
 

@@ -201,15 +201,17 @@ class PatchScene : public Component {
                                 const std::string& manifestUrl, const std::string& preUrl);
     void OnRemoteManifestFailed(const std::string& manifestUrl, const std::string& preUrl);
     void ShowDownloadPrompt(const std::string& preUrl);
-    void OnLoadAssetsOver();
-    void UpdateVersionAndManifest();
-    void RemoveObsoleteFiles();
 
     // The download.
     void StartDownload(const std::string& preUrl);
     void OnLoadAssetsUpdate();
     void ReportMilestones(double percent);
     void OnLoadAssetsError();
+
+    // Saving the update.
+    void OnLoadAssetsOver();
+    void UpdateVersionAndManifest();
+    void RemoveObsoleteFiles();
 
     // Progress display and the final loading phase.
     void AdJustLoadingImg();

@@ -1,16 +1,10 @@
-// The manifest comparison, the download prompt and the save of an update.
-#include <csignal>
-#include <cstdlib>
+// The manifest comparison and the download prompt.
 #include <filesystem>
 #include <memory>
 
-#include "boot/assets_downloader.h"
-#include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
-#include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/persistent_file.h"
-#include "platform/engine/scene_object.h"
 #include "platform/http/web_request.h"
 #include "platform/ui/ui_component.h"
 
@@ -20,9 +14,6 @@ namespace {
 
 constexpr int kManifestTimeoutSeconds = 10;
 constexpr const char* kSizePlaceholder = "#num#";
-// Set in the environment of a test that kills the shell between the two saves: the
-// process stops itself there.
-constexpr const char* kStopBetweenSavesVariable = "VELMOR_TEST_STOP_BETWEEN_SAVES";
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -116,39 +107,6 @@ void PatchScene::ShowDownloadPrompt(const std::string& preUrl) {
     ShowPage(GET_VERSION);
     auto title = uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChildAs<UiText>("title");
     title->set_text(ReplaceAll(title->text(), kSizePlaceholder, sizeText));
-}
-
-void PatchScene::OnLoadAssetsOver() {
-    EngineLog::Info("all file loaded.");
-    UpdateVersionAndManifest();
-    EngineLog::Info("version and manifest been updated");
-    SceneObject::Destroy(assetsDownloader->sceneObject());
-    OnStartGame();
-}
-
-// The manifest goes first: a kill between the two saves leaves the new manifest
-// with the old version, and the next boot finds nothing to fetch and saves the
-// version. Each file is replaced whole, so neither is ever missing or torn.
-void PatchScene::UpdateVersionAndManifest() {
-    cacheVersionConfig->version = remoteVersionValue;
-    ReplaceFileAtomically(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
-    if (std::getenv(kStopBetweenSavesVariable))
-        std::raise(SIGSTOP);
-    ReplaceFileAtomically(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
-    RemoveObsoleteFiles();
-}
-
-void PatchScene::RemoveObsoleteFiles() {
-    if (downloadPlan_.obsoleteFiles.empty())
-        return;
-    obsoleteFileRemover_ =
-        std::make_shared<ObsoleteFileRemover>(persisUrl, downloadPlan_.obsoleteFiles);
-}
-
-void PatchScene::SaveStrToFile(const std::string& savePath, const std::string& saveStr) {
-    ReplaceFileAtomically(savePath, saveStr);
-    EngineLog::Info(savePath);
-    EngineLog::Info("file create succeess !");
 }
 
 }  // namespace velmor

@@ -46,11 +46,6 @@ void CheckHost(const std::string& address, const char* setting) {
                                     " must be a scheme and a host only, without a path");
 }
 
-std::string Setting(const std::map<std::string, std::string>& settings, const char* key) {
-    auto it = settings.find(key);
-    return it == settings.end() ? std::string() : it->second;
-}
-
 }  // namespace
 
 void SdkConfiguration::Check() const {
@@ -69,17 +64,6 @@ void SdkConfiguration::Install(SdkConfiguration configuration) {
     if (configuration.simulatedAnswers)
         SimulatedSdkAnswers::Set(SimulatedSdkAnswers::ReadFile(*configuration.simulatedAnswers));
     CurrentConfiguration() = std::move(configuration);
-}
-
-SdkConfiguration SdkConfigurationFromSettings(const std::map<std::string, std::string>& settings) {
-    SdkConfiguration configuration;
-    configuration.umengIosKey = Setting(settings, "umeng-ios-key");
-    configuration.umengAndroidKey = Setting(settings, "umeng-android-key");
-    configuration.analyticsHost = Setting(settings, "analytics-host");
-    configuration.analyticsOverseasHost = Setting(settings, "analytics-overseas-host");
-    if (auto answers = Setting(settings, "sdk-answers"); !answers.empty())
-        configuration.simulatedAnswers = answers;
-    return configuration;
 }
 
 }  // namespace velmor

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,13 +35,5 @@ struct SdkConfiguration {
     // and makes it current; nothing changes when one of these fails.
     static void Install(SdkConfiguration configuration);
 };
-
-// The velmor.json keys, which are also the names of the flags without their dashes.
-inline constexpr std::array<const char*, 5> kSdkSettingKeys = {
-    "umeng-ios-key", "umeng-android-key", "analytics-host", "analytics-overseas-host",
-    "sdk-answers"};
-
-// The configuration from settings by key (others are left alone); not yet checked.
-SdkConfiguration SdkConfigurationFromSettings(const std::map<std::string, std::string>& settings);
 
 }  // namespace velmor

@@ -58,9 +58,11 @@ TEST(RunCommand, FlagsWinOverTheFileWhosePathsAreItsOwn) {
     fs::create_directories(dir / "conf");
     std::ofstream(dir / "conf" / "velmor.json")
         << R"({"package": "pkg", "data": "/abs/data", "screen": "800x600", "fast": true,)"
-           R"( "frames": 12, "app-id": "from.file"})";
+           R"( "frames": 12, "app-id": "from.file", "sdk-answers": "answers.json",)"
+           R"( "umeng-android-key": "from.file", "analytics-host": "http://file.test"})";
     auto file = ReadRunConfig(dir / "conf" / "velmor.json");
-    auto options = ResolveRunOptions({{"app-id", "from.flag"}, {"frames", "5"}}, file);
+    auto options = ResolveRunOptions(
+        {{"app-id", "from.flag"}, {"frames", "5"}, {"analytics-host", "http://flag.test"}}, file);
     EXPECT_EQ(options.package, dir.path() / "conf" / "pkg");
     EXPECT_EQ(options.data, "/abs/data");
     EXPECT_EQ(options.screenWidth, 800);
@@ -69,6 +71,9 @@ TEST(RunCommand, FlagsWinOverTheFileWhosePathsAreItsOwn) {
     EXPECT_FALSE(options.yes);
     EXPECT_EQ(options.frames, 5);
     EXPECT_EQ(options.appId, "from.flag");
+    EXPECT_EQ(options.sdk.simulatedAnswers, dir.path() / "conf" / "answers.json");
+    EXPECT_EQ(options.sdk.umengAndroidKey, "from.file");
+    EXPECT_EQ(options.sdk.analyticsHost, "http://flag.test");
 }
 
 // A boot through the program: the pages and the extraction progress reach the

@@ -1,5 +1,6 @@
 // Updates cut short by SIGKILL: the shell runs as a child process (`velmor run`)
-// against the test's loopback server, is killed, and is started again.
+// against the test's loopback server, stops itself at a pause point of the boot
+// (velmor_paused), is killed there, and is started again.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -61,20 +62,17 @@ class UpdateKillTest : public UpdateTest {
         }
     }
 
-    // Starts `velmor run` on the test's package and data folder.
-    void StartShell(bool stopBetweenSaves = false) {
-        std::vector<std::string> arguments = {VELMOR_PROGRAM, "run",
-                                              "--package",    package.string(),
-                                              "--data",       data.string(),
-                                              "--pass-file",  (dir / "pass.txt").string(),
-                                              "--resources",  options.resources.string(),
-                                              "--fast",       "--yes",
-                                              "--log",        (dir / "shell.log").string()};
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable)
-            environment.emplace_back(*variable);
-        if (stopBetweenSaves)
-            environment.emplace_back("VELMOR_TEST_STOP_BETWEEN_SAVES=1");
+    // Starts `velmor run` on the test's package and data folder; with a pause point
+    // ("NAME[=N]") the shell stops itself there.
+    void StartShell(const std::string& pauseAt = "") {
+        std::vector<std::string> arguments = {VELMOR_PROGRAM};
+        if (!pauseAt.empty())
+            arguments = {VELMOR_PAUSED_PROGRAM, "--pause-at", pauseAt};
+        arguments.insert(
+            arguments.end(),
+            {"run", "--package", package.string(), "--data", data.string(), "--pass-file",
+             (dir / "pass.txt").string(), "--resources", options.resources.string(), "--fast",
+             "--yes", "--log", (dir / "shell.log").string()});
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -84,8 +82,7 @@ class UpdateKillTest : public UpdateTest {
                                          0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         auto argv = Pointers(arguments);
-        auto envp = Pointers(environment);
-        int error = posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), envp.data());
+        int error = posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(error, 0) << std::strerror(error);
     }
@@ -114,16 +111,6 @@ class UpdateKillTest : public UpdateTest {
         waitpid(child_, &status, 0);
         child_ = -1;
         EXPECT_TRUE(WIFSIGNALED(status));
-    }
-
-    bool PollFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 
     size_t ContentRequests() const {
@@ -167,9 +154,9 @@ TEST_F(UpdateKillTest, AfterAKillTheFinishedFilesCountFromTheResumeRecordAndTheR
     // The last round of files is held, so the kill lands while it is in flight.
     for (int i = kFileCount - 4; i < kFileCount; ++i)
         HoldFile("pack/" + FileName(i));
-    StartShell();
-    ASSERT_TRUE(PollFor([&] { return RecordedIndices(ResumeRecord()).size() >= kFileCount - 4; }))
-        << ShellLog();
+    StartShell("files-committed=" + std::to_string(kFileCount - 4));
+    int status = WaitForShell(WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << ShellLog();
     KillShell();
     std::set<int> recorded = RecordedIndices(ResumeRecord());
     EXPECT_EQ(recorded.size(), static_cast<size_t>(kFileCount - 4));
@@ -181,7 +168,7 @@ TEST_F(UpdateKillTest, AfterAKillTheFinishedFilesCountFromTheResumeRecordAndTheR
     for (int i = kFileCount - 4; i < kFileCount; ++i)
         ReleaseFile("pack/" + FileName(i));
     StartShell();
-    int status = WaitForShell();
+    status = WaitForShell();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ShellLog();
 
     for (int i = 0; i < kFileCount; ++i) {
@@ -195,7 +182,7 @@ TEST_F(UpdateKillTest, AfterAKillTheFinishedFilesCountFromTheResumeRecordAndTheR
 }
 
 TEST_F(UpdateKillTest, AKillBetweenTheSavesStillEndsWithTheNewVersionAndManifest) {
-    StartShell(/*stopBetweenSaves=*/true);
+    StartShell("between-saves");
     int status = WaitForShell(WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(status)) << ShellLog();
     // The manifest is saved first: the version record still names the old content.

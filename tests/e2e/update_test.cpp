@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "boot/patch_scene.h"
+#include "boot/pause_points.h"
 #include "e2e/update_fixture.h"
 #include "platform/ui/ui_progress_bar.h"
 
@@ -66,6 +68,59 @@ TEST_F(UpdateTest, NestedFilesArePromptedFetchedFourAtATimeAndSavedBeforeTheGame
     EXPECT_TRUE(RunUntil(
         [&] { return Logged("removed obsolete file " + (data / "old/gone.ab").string()); }));
     EXPECT_EQ(StoredFile("same.ab"), "unchanged");
+}
+
+// What the storage held when the boot reached a pause point.
+struct Reached {
+    PausePoint point;
+    size_t count;
+    bool newManifest;
+    bool newVersion;
+    bool obsoleteFileThere;
+    bool operator==(const Reached&) const = default;
+};
+
+TEST_F(UpdateTest, ThePausePointsComeInBootOrderWithTheStorageTheyName) {
+    InstallContent({{"old#gone.ab", "obsolete"}});
+    for (int i = 0; i < 3; ++i)
+        AddRemoteFile("f" + std::to_string(i) + ".ab", "file " + std::to_string(i));
+    std::mutex mutex;
+    std::vector<Reached> reached;
+    SetPauseHook([&](PausePoint point, size_t count) {
+        std::lock_guard lock(mutex);
+        reached.push_back(
+            {point, count, ReadWholeFile(data / "manifest") == RemoteManifestText(),
+             ReadWholeFile(data / "version").find(R"("version":"1.0.1")") != std::string::npos,
+             fs::exists(data / "old" / "gone.ab")});
+    });
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    bool removed = RunUntil([&] {
+        std::lock_guard lock(mutex);
+        return !reached.empty() && reached.back().point == PausePoint::AfterObsoleteRemoval;
+    });
+    SetPauseHook({});
+    ASSERT_TRUE(removed);
+
+    const Reached saves[] = {
+        {PausePoint::BeforeSaves, 0, false, false, true},
+        {PausePoint::BetweenSaves, 0, true, false, true},
+        {PausePoint::BeforeObsoleteRemoval, 0, true, true, true},
+        {PausePoint::AfterObsoleteRemoval, 0, true, true, false},
+    };
+    const size_t commits = reached.size() - std::size(saves);
+    ASSERT_GT(reached.size(), std::size(saves));
+    for (size_t i = 0; i < commits; ++i) {
+        EXPECT_EQ(reached[i].point, PausePoint::FilesCommitted) << i;
+        EXPECT_FALSE(reached[i].newManifest || reached[i].newVersion) << i;
+        if (i > 0) {
+            EXPECT_GE(reached[i].count, reached[i - 1].count) << i;
+        }
+    }
+    EXPECT_EQ(reached[commits - 1].count, 3u);
+    for (size_t i = 0; i < std::size(saves); ++i)
+        EXPECT_TRUE(reached[commits + i] == saves[i]) << "pause point " << i << " of the saves";
 }
 
 // Remote manifests that need no bytes: the same one, and changes of size zero only.

@@ -64,18 +64,19 @@ TEST_F(SdkSettings, InstallReadsTheSimulatedAnswersOrChangesNothing) {
     test::TempDir dir;
     std::ofstream(dir / "answers.json") << R"({"channel": {"pay": "failed"}})";
     std::ofstream(dir / "broken.json") << R"({"channel": {"pay": "maybe"}})";
-    auto configuration =
-        SdkConfigurationFromSettings({{"analytics-host", "http://main.test"},
-                                      {"sdk-answers", (dir / "answers.json").string()},
-                                      {"log", "ignored"}});
+    SdkConfiguration configuration;
+    configuration.analyticsHost = "http://main.test";
+    configuration.simulatedAnswers = dir / "answers.json";
     SdkConfiguration::Install(configuration);
     EXPECT_EQ(SdkConfiguration::Current().analyticsHost, "http://main.test");
     EXPECT_EQ(SimulatedSdkAnswers::Current().channel.pay, "failed");
 
-    auto broken = SdkConfigurationFromSettings(
-        {{"analytics-host", "http://other.test"}, {"sdk-answers", (dir / "broken.json").string()}});
+    SdkConfiguration broken;
+    broken.analyticsHost = "http://other.test";
+    broken.simulatedAnswers = dir / "broken.json";
     EXPECT_THROW(SdkConfiguration::Install(broken), JsonRecordError);
-    auto badKey = SdkConfigurationFromSettings({{"umeng-ios-key", "secret"}});
+    SdkConfiguration badKey;
+    badKey.umengIosKey = "secret";
     EXPECT_THROW(SdkConfiguration::Install(badKey), SdkConfigurationError);
     EXPECT_EQ(SdkConfiguration::Current().analyticsHost, "http://main.test");
     EXPECT_EQ(SimulatedSdkAnswers::Current().channel.pay, "failed");
