@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -18,9 +18,12 @@ LuaInstance::BootControllerFactory& BootFactory() {
     return factory;
 }
 
-// The engine whose game time lastGCTime counts; the first instance of a new
-// engine starts it from 0.
-uint64_t gcEngineGeneration = 0;
+// Whether lastGCTime counts the engine's game time yet; the first instance of a
+// new engine starts it from 0.
+EngineSlot<bool>& GcClockStarted() {
+    static EngineSlot<bool> started;
+    return started;
+}
 
 // The one loader of every state: modules come through ReadLuaHelper and run in
 // the global environment.
@@ -58,9 +61,8 @@ LuaEnv& LuaInstance::Env() const {
 }
 
 void LuaInstance::Awake() {
-    uint64_t generation = Engine::Current().generation();
-    if (gcEngineGeneration != generation) {
-        gcEngineGeneration = generation;
+    if (bool& started = GcClockStarted().Get(); !started) {
+        started = true;
         lastGCTime = 0;
     }
     BuildEnvironment();

@@ -33,6 +33,13 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
+bool Engine::IsRunning(uint64_t generation) {
+    for (const Engine* engine = current; engine; engine = engine->previous_)
+        if (engine->generation_ == generation)
+            return true;
+    return false;
+}
+
 void Engine::RunFrame() {
     int fixedSteps = clock_.BeginFrame();
     input_.BeginFrame();

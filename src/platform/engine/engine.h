@@ -36,6 +36,8 @@ class Engine {
 
     static Engine& Current();
     static bool HasCurrent();
+    // Whether the engine of this generation still runs: the current one or one it was made inside.
+    static bool IsRunning(uint64_t generation);
 
     Scene& scene() { return scene_; }
     Clock& clock() { return clock_; }

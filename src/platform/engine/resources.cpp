@@ -5,23 +5,19 @@
 #include <iterator>
 
 #include "platform/engine/application.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 
 namespace velmor {
 
 namespace {
 
 struct Cache {
-    uint64_t generation = 0;
     std::map<std::string, std::shared_ptr<Texture>> textures;
 };
 
 Cache& TheCache() {
-    static Cache cache;
-    uint64_t generation = Engine::Current().generation();
-    if (cache.generation != generation)
-        cache = Cache{generation, {}};
-    return cache;
+    static EngineSlot<Cache> caches;
+    return caches.Get();
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 
@@ -17,14 +18,12 @@ template <class T>
 class Singleton : public Component {
   public:
     static T* Instance() {
-        ResetForNewEngine();
         if (!Statics().instantiated)
             CreateInstance();
         return Statics().instance.get();
     }
 
     static void CreateInstance() {
-        ResetForNewEngine();
         auto& s = Statics();
         if (s.destroyed)
             return;
@@ -47,14 +46,8 @@ class Singleton : public Component {
         s.destroyed = false;
     }
 
-    static bool Instantiated() {
-        ResetForNewEngine();
-        return Statics().instantiated;
-    }
-    static bool Destroyed() {
-        ResetForNewEngine();
-        return Statics().destroyed;
-    }
+    static bool Instantiated() { return Statics().instantiated; }
+    static bool Destroyed() { return Statics().destroyed; }
 
     // Does nothing: T::Instance()->Touch() makes sure the instance exists.
     void Touch() {}
@@ -65,7 +58,6 @@ class Singleton : public Component {
 
   protected:
     void Awake() override {
-        ResetForNewEngine();
         auto& s = Statics();
         if (!s.instance) {
             if (!Persistent)
@@ -81,8 +73,10 @@ class Singleton : public Component {
     }
 
     void OnDestroy() override {
-        Statics().destroyed = true;
-        Statics().instantiated = false;
+        if (State* s = Slot().Find()) {
+            s->destroyed = true;
+            s->instantiated = false;
+        }
     }
 
   private:
@@ -90,19 +84,13 @@ class Singleton : public Component {
         std::shared_ptr<T> instance;
         bool instantiated = false;
         bool destroyed = false;
-        uint64_t generation = 0;
     };
-    static State& Statics() {
-        static State state;
-        return state;
-    }
     // The statics belong to one engine; a new engine (a new test) starts clean.
-    static void ResetForNewEngine() {
-        auto& s = Statics();
-        uint64_t generation = Engine::Current().generation();
-        if (s.generation != generation)
-            s = State{nullptr, false, false, generation};
+    static EngineSlot<State>& Slot() {
+        static EngineSlot<State> slot;
+        return slot;
     }
+    static State& Statics() { return Slot().Get(); }
     static std::string TypeName() { return ShortTypeName(typeid(T)); }
 };
 

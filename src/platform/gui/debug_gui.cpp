@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 #include "platform/engine/text_file.h"
 #include "platform/gui/debug_gui_window.h"
 
@@ -18,14 +19,8 @@ namespace {
 // ImGui refuses a frame without time passing.
 constexpr float kMinimumDeltaTime = 1e-4f;
 
-struct EngineGui {
-    uint64_t generation;
-    std::weak_ptr<DebugGui> gui;
-};
-
-// One entry per live engine (tests may nest engines).
-std::vector<EngineGui>& Guis() {
-    static std::vector<EngineGui> guis;
+EngineSlot<std::weak_ptr<DebugGui>>& Guis() {
+    static EngineSlot<std::weak_ptr<DebugGui>> guis;
     return guis;
 }
 
@@ -56,29 +51,21 @@ std::string DebugGui::WindowName(int id) {
 }
 
 DebugGui& DebugGui::Attach(Engine& engine, const DebugGuiOptions& options) {
-    auto& guis = Guis();
-    std::erase_if(guis, [](const EngineGui& g) { return g.gui.expired(); });
-    for (const auto& g : guis)
-        if (g.generation == engine.generation())
-            throw std::logic_error("the engine has a debug GUI already");
+    std::weak_ptr<DebugGui>& held = Guis().Get(engine);
+    if (!held.expired())
+        throw std::logic_error("the engine has a debug GUI already");
     std::shared_ptr<DebugGui> gui(new DebugGui(engine, options));
     // The engine's hooks own the GUI, so it ends with the engine.
     engine.AddFrameHook(FrameStage::FrameBegin, [gui] { gui->BeginFrame(); });
     engine.AddFrameHook(FrameStage::Gui, [gui] { gui->EndFrame(); });
     engine.AddFrameHook(FrameStage::View, [gui] { gui->Present(); });
-    guis.push_back({engine.generation(), gui});
+    held = gui;
     return *gui;
 }
 
 DebugGui* DebugGui::Find() {
-    if (!Engine::HasCurrent())
-        return nullptr;
-    const uint64_t generation = Engine::Current().generation();
-    for (const auto& g : Guis())
-        if (g.generation == generation)
-            if (auto gui = g.gui.lock())
-                return gui.get();
-    return nullptr;
+    const std::weak_ptr<DebugGui>* held = Guis().Find();
+    return held ? held->lock().get() : nullptr;
 }
 
 DebugGui::DebugGui(Engine& engine, const DebugGuiOptions& options)

@@ -2,19 +2,30 @@
 
 #include <string>
 
+#include "platform/engine/engine_slot.h"
 #include "platform/sdk/analytics_sdk_simulator.h"
-#include "platform/sdk/engine_sdk_slot.h"
 
 namespace velmor {
 
+namespace {
+
+// The SDK of the running engine: installed, or a simulator made on first use.
+EngineSlot<std::shared_ptr<AnalyticsSdk>>& Installed() {
+    static EngineSlot<std::shared_ptr<AnalyticsSdk>> installed;
+    return installed;
+}
+
+}  // namespace
+
 std::shared_ptr<AnalyticsSdk> AnalyticsSdk::Current() {
-    return EngineSdkSlot<AnalyticsSdk>::Get([] {
-        return std::make_shared<AnalyticsSdkSimulator>(SimulatedSdkAnswers::Current().analytics);
-    });
+    std::shared_ptr<AnalyticsSdk>& sdk = Installed().Get();
+    if (!sdk)
+        sdk = std::make_shared<AnalyticsSdkSimulator>(SimulatedSdkAnswers::Current().analytics);
+    return sdk;
 }
 
 void AnalyticsSdk::Install(std::shared_ptr<AnalyticsSdk> sdk) {
-    EngineSdkSlot<AnalyticsSdk>::Set(std::move(sdk));
+    Installed().Get() = std::move(sdk);
 }
 
 namespace {

@@ -4,19 +4,14 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 
 namespace velmor {
 
 namespace {
 
-struct EngineScheduler {
-    uint64_t generation;
-    std::weak_ptr<TimerScheduler> scheduler;
-};
-
-// One entry per live engine (tests may nest engines).
-std::vector<EngineScheduler>& Schedulers() {
-    static std::vector<EngineScheduler> schedulers;
+EngineSlot<std::weak_ptr<TimerScheduler>>& Schedulers() {
+    static EngineSlot<std::weak_ptr<TimerScheduler>> schedulers;
     return schedulers;
 }
 
@@ -24,17 +19,15 @@ std::vector<EngineScheduler>& Schedulers() {
 
 TimerScheduler& TimerScheduler::Current() {
     Engine& engine = Engine::Current();
-    auto& schedulers = Schedulers();
-    std::erase_if(schedulers, [](const EngineScheduler& s) { return s.scheduler.expired(); });
-    for (const auto& s : schedulers)
-        if (s.generation == engine.generation())
-            return *s.scheduler.lock();
+    std::weak_ptr<TimerScheduler>& held = Schedulers().Get(engine);
+    if (auto scheduler = held.lock())
+        return *scheduler;
     // The engine's hook owns the scheduler, so it ends with the engine.
     auto scheduler = std::make_shared<TimerScheduler>(engine);
     engine.AddFrameHook(FrameStage::Timers, [scheduler, &engine] {
         scheduler->Tick(engine.clock().deltaTime(), engine.clock().frameCount());
     });
-    schedulers.push_back({engine.generation(), scheduler});
+    held = scheduler;
     return *scheduler;
 }
 

@@ -1,49 +1,37 @@
 #include "platform/transitions/transition_runner.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
 
 namespace {
 
-struct EngineRunner {
-    uint64_t generation;
-    std::weak_ptr<TransitionRunner> runner;
-};
-
-// One entry per live engine (tests may nest engines).
-std::vector<EngineRunner>& Runners() {
-    static std::vector<EngineRunner> runners;
+EngineSlot<std::weak_ptr<TransitionRunner>>& Runners() {
+    static EngineSlot<std::weak_ptr<TransitionRunner>> runners;
     return runners;
 }
 
 }  // namespace
 
 TransitionRunner* TransitionRunner::Find() {
-    if (!Engine::HasCurrent())
-        return nullptr;
-    const uint64_t generation = Engine::Current().generation();
-    auto& runners = Runners();
-    std::erase_if(runners, [](const EngineRunner& r) { return r.runner.expired(); });
-    for (const auto& r : runners)
-        if (r.generation == generation)
-            return r.runner.lock().get();
-    return nullptr;
+    const std::weak_ptr<TransitionRunner>* held = Runners().Find();
+    return held ? held->lock().get() : nullptr;
 }
 
 TransitionRunner& TransitionRunner::Current() {
-    if (TransitionRunner* found = Find())
-        return *found;
     Engine& engine = Engine::Current();
+    std::weak_ptr<TransitionRunner>& held = Runners().Get(engine);
+    if (auto runner = held.lock())
+        return *runner;
     // The engine's hook owns the runner, so it ends with the engine.
     auto runner = std::make_shared<TransitionRunner>();
     engine.AddFrameHook(FrameStage::Transitions,
                         [runner, &engine] { runner->Tick(engine.clock().unscaledDeltaTime()); });
-    Runners().push_back({engine.generation(), runner});
+    held = runner;
     return *runner;
 }
 

@@ -1,20 +1,15 @@
 #include "platform/tween/tween_manager.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_slot.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
 
 namespace {
 
-struct EngineTweens {
-    uint64_t generation;
-    std::weak_ptr<TweenManager> manager;
-};
-
-// One entry per live engine (tests may nest engines).
-std::vector<EngineTweens>& Managers() {
-    static std::vector<EngineTweens> managers;
+EngineSlot<std::weak_ptr<TweenManager>>& Managers() {
+    static EngineSlot<std::weak_ptr<TweenManager>> managers;
     return managers;
 }
 
@@ -22,18 +17,16 @@ std::vector<EngineTweens>& Managers() {
 
 TweenManager& TweenManager::Current() {
     Engine& engine = Engine::Current();
-    auto& managers = Managers();
-    std::erase_if(managers, [](const EngineTweens& m) { return m.manager.expired(); });
-    for (const auto& m : managers)
-        if (m.generation == engine.generation())
-            return *m.manager.lock();
+    std::weak_ptr<TweenManager>& held = Managers().Get(engine);
+    if (auto manager = held.lock())
+        return *manager;
     // The engine's hook owns the manager, so it ends with the engine.
     auto manager = std::make_shared<TweenManager>(engine);
     engine.AddFrameHook(FrameStage::Tweens, [manager, &engine] {
         const Clock& clock = engine.clock();
         manager->Tick(clock.deltaTime(), clock.unscaledDeltaTime(), clock.frameCount());
     });
-    managers.push_back({engine.generation(), manager});
+    held = manager;
     return *manager;
 }
 

@@ -14,7 +14,6 @@ namespace velmor {
 
 // Everything the UI keeps for one engine; a new engine starts with a fresh state.
 struct UiState {
-    uint64_t generation = 0;
     std::vector<std::shared_ptr<UiPackage>> packages;
     std::string branch;
     std::string defaultFontName;
