@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "boot/asset_path.h"
+#include "platform/base/path_inside.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
@@ -25,7 +26,7 @@ void ObsoleteFileRemover::RemoveAll() {
 
 void ObsoleteFileRemover::RemoveOne(const ManifestConfig& entry) {
     std::string assetPath = ToAssetPath(entry.path);
-    if (!StaysInsideStorageRoot(assetPath)) {
+    if (!IsInsideRoot(storageRoot_, assetPath)) {
         Log::Warning("obsolete file " + entry.path +
                      " not removed: its path leaves the storage root");
         return;

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "boot/assets_downloader.h"
-#include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
-#include "boot/persistent_file.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/scene_object.h"
 #include "platform/http/web_request.h"
 #include "platform/ui/ui_component.h"
@@ -43,7 +43,7 @@ void PatchScene::OnCheckManifest(const std::string& manifestUrl, const std::stri
         EngineLog::Error("Does not found local manifest file.");
         return;
     }
-    auto local = ParseRecord<ManifestList>(ReadAllText(path), path).assetsList;
+    auto local = ParseRecord<ManifestList>(ReadWholeFile(path), path).assetsList;
     EngineLog::Info("local manifest load success");
     std::string remoteUrl = manifestUrl + "/" + VersionConfig::manifestName;
     EngineLog::Info("remote manifestUrl is " + remoteUrl);
@@ -131,10 +131,10 @@ void PatchScene::OnLoadAssetsOver() {
 // version. Each file is replaced whole, so neither is ever missing or torn.
 void PatchScene::UpdateVersionAndManifest() {
     cacheVersionConfig->version = remoteVersionValue;
-    ReplaceFileAtomically(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
+    ReplaceFile(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
     if (std::getenv(kStopBetweenSavesVariable))
         std::raise(SIGSTOP);
-    ReplaceFileAtomically(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
+    ReplaceFile(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
     RemoveObsoleteFiles();
 }
 
@@ -146,7 +146,7 @@ void PatchScene::RemoveObsoleteFiles() {
 }
 
 void PatchScene::SaveStrToFile(const std::string& savePath, const std::string& saveStr) {
-    ReplaceFileAtomically(savePath, saveStr);
+    ReplaceFile(savePath, saveStr);
     EngineLog::Info(savePath);
     EngineLog::Info("file create succeess !");
 }

@@ -1,9 +1,8 @@
 #include "platform/engine/resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 
@@ -22,11 +21,6 @@ Cache& TheCache() {
     if (cache.generation != generation)
         cache = Cache{generation, {}};
     return cache;
-}
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath)
     std::string file = Locate(resourcePath, {".png", ".jpg", ".jpeg"});
     if (file.empty())
         return nullptr;
-    auto texture = Texture::Decode(ReadAll(file), resourcePath);
+    auto texture = Texture::Decode(ReadWholeFileBytes(file), resourcePath);
     cache.textures[resourcePath] = texture;
     return texture;
 }
