@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "boot/asset_path.h"
-#include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
+#include "platform/base/path_inside.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
@@ -25,15 +25,6 @@ namespace {
 constexpr int kRequestTimeoutSeconds = 30;
 // How often the resume record is brought up to date while files keep finishing.
 constexpr std::chrono::milliseconds kResumeCommitInterval{200};
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -78,7 +69,7 @@ void AssetsDownloader::SetDownLoads(const std::string& platfomIdValue,
 }
 
 void AssetsDownloader::ReadResumeFile() {
-    loadedStr = ReadText(cacheSavePath);
+    loadedStr = ReadWholeFile(cacheSavePath);
     std::string_view rest = loadedStr;
     while (true) {
         size_t comma = rest.find(',');
@@ -90,7 +81,7 @@ void AssetsDownloader::ReadResumeFile() {
 }
 
 void AssetsDownloader::WriteResumeFile() const {
-    ReplaceFileAtomically(cacheSavePath, loadedStr);
+    ReplaceFile(cacheSavePath, loadedStr);
 }
 
 void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownloadOver*/,
@@ -132,7 +123,7 @@ void AssetsDownloader::DownLoadAssets() {
         return;
     }
     std::string assetPath = ToAssetPath(entry.path);
-    if (!StaysInsideStorageRoot(assetPath)) {
+    if (!IsInsideRoot(persistentPath, assetPath)) {
         FailAttempt(index, assetPath,
                     "the path " + entry.path + " leaves the storage root; nothing is fetched");
         return;
@@ -193,8 +184,7 @@ void AssetsDownloader::FailAttempt(size_t index, const std::string& assetPath,
 void AssetsDownloader::SaveAsset(const std::string& assetPath,
                                  const std::vector<uint8_t>& bytes) const {
     std::filesystem::path savePath = persistentPath + "/" + assetPath;
-    std::filesystem::create_directories(savePath.parent_path());
-    ReplaceFileAtomically(savePath, bytes, Durability::Deferred);
+    ReplaceFile(savePath, bytes, {.durability = Durability::None, .createFolders = true});
 }
 
 void AssetsDownloader::FinishAsset(size_t index) {

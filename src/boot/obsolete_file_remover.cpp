@@ -4,6 +4,7 @@
 
 #include "boot/asset_path.h"
 #include "boot/pause_points.h"
+#include "platform/base/path_inside.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
@@ -27,7 +28,7 @@ void ObsoleteFileRemover::RemoveAll() {
 
 void ObsoleteFileRemover::RemoveOne(const ManifestConfig& entry) {
     std::string assetPath = ToAssetPath(entry.path);
-    if (!StaysInsideStorageRoot(assetPath)) {
+    if (!IsInsideRoot(storageRoot_, assetPath)) {
         Log::Warning("obsolete file " + entry.path +
                      " not removed: its path leaves the storage root");
         return;

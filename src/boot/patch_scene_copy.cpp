@@ -4,9 +4,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "boot/atomic_file.h"
 #include "boot/patch_scene.h"
-#include "boot/persistent_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
@@ -102,7 +101,7 @@ void PatchScene::CopyByWebRequest(int taskIndex) {
                 throw std::runtime_error(request.error().value_or(
                     "response code " + std::to_string(request.responseCode())));
             const auto& bytes = request.data();
-            ReplaceFileAtomically(target, std::span<const uint8_t>(bytes.data(), bytes.size()));
+            ReplaceFile(target, std::span<const uint8_t>(bytes.data(), bytes.size()));
         } catch (const std::exception& e) {
             copyFailed_ = true;
             EngineLog::Error("copy failed " + source + ": " + e.what());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "boot/patch_scene.h"
+#include "platform/base/path_inside.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 
@@ -57,23 +58,6 @@ struct FileCloser {
     }
 };
 
-// An entry name may only name a place below the target folder.
-bool StaysInside(std::string_view name) {
-    if (name.empty() || name.front() == '/')
-        return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t slash = name.find('/', start);
-        std::string_view segment = name.substr(start, slash - start);
-        if (segment == "..")
-            return false;
-        if (slash == std::string_view::npos)
-            break;
-        start = slash + 1;
-    }
-    return true;
-}
-
 bool IsFolderEntry(std::string_view name) {
     return !name.empty() && name.back() == '/';
 }
@@ -91,9 +75,11 @@ std::unique_ptr<zip_t, ArchiveCloser> OpenArchive(const std::string& path) {
     return std::unique_ptr<zip_t, ArchiveCloser>(archive);
 }
 
-// Names of the file entries, by index; folder entries are left out.
+// Names of the file entries, by index; folder entries are left out. An entry name may
+// only name a place below the target folder.
 std::vector<std::pair<zip_uint64_t, std::string>> FileEntries(zip_t* archive,
-                                                              const std::string& path) {
+                                                              const std::string& path,
+                                                              const std::string& outFolder) {
     std::vector<std::pair<zip_uint64_t, std::string>> files;
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -101,7 +87,7 @@ std::vector<std::pair<zip_uint64_t, std::string>> FileEntries(zip_t* archive,
         const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name)
             throw ExtractError(path, zip_strerror(archive));
-        if (!StaysInside(name))
+        if (!IsInsideRoot(outFolder, name))
             throw ExtractError(path, std::string("entry \"") + name +
                                          "\" would be written outside the target folder");
         if (!IsFolderEntry(name))
@@ -168,7 +154,7 @@ void ExtractAndRemove(const std::string& archivePath, const std::string& targetF
 void PatchScene::ExtractZipFile(const std::string& archiveFilenameIn,
                                 const std::string& outFolder) {
     auto archive = OpenArchive(archiveFilenameIn);
-    auto files = FileEntries(archive.get(), archiveFilenameIn);
+    auto files = FileEntries(archive.get(), archiveFilenameIn, outFolder);
     totalExtractNum.fetch_add(static_cast<float>(files.size()));
     showExtractProgress = beenStartThread.fetch_add(1) + 1 == needStartThread.load();
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "boot/patch_scene.h"
-#include "boot/persistent_file.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/log.h"
 #include "platform/settings/settings_store.h"
 
@@ -15,7 +15,7 @@ std::string PatchScene::GetCacheVersion() {
         return "";
     }
     EngineLog::Info("persistent version file exits!");
-    return ParseRecord<VersionConfig>(ReadAllText(path), path).version;
+    return ParseRecord<VersionConfig>(ReadWholeFile(path), path).version;
 }
 
 std::string PatchScene::CopyDoneKey() const {

@@ -2,9 +2,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "boot/assets_downloader.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
-#include "boot/persistent_file.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/http/web_request.h"
 #include "platform/ui/ui_component.h"
 
@@ -34,7 +35,7 @@ void PatchScene::OnCheckManifest(const std::string& manifestUrl, const std::stri
         EngineLog::Error("Does not found local manifest file.");
         return;
     }
-    auto local = ParseRecord<ManifestList>(ReadAllText(path), path).assetsList;
+    auto local = ParseRecord<ManifestList>(ReadWholeFile(path), path).assetsList;
     EngineLog::Info("local manifest load success");
     std::string remoteUrl = manifestUrl + "/" + VersionConfig::manifestName;
     EngineLog::Info("remote manifestUrl is " + remoteUrl);

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "boot/patch_scene.h"
-#include "boot/persistent_file.h"
 #include "boot/records/version_config_for_server.h"
 #include "crypto/encryption_creator.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/web_request.h"
@@ -70,7 +70,7 @@ void PatchScene::OnCheckVersion() {
         return;
     }
     EngineLog::Info("version file exits!");
-    cacheVersionConfig = ParseRecord<VersionConfig>(ReadAllText(path), path);
+    cacheVersionConfig = ParseRecord<VersionConfig>(ReadWholeFile(path), path);
     EngineLog::Info("game version is " + cacheVersionConfig->version);
     EngineLog::Info("game platform is " + cacheVersionConfig->platformId);
     EngineLog::Info(std::string("is release package ") +

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "boot/assets_downloader.h"
-#include "boot/atomic_file.h"
+#include "platform/base/replace_file.h"
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
@@ -25,9 +25,9 @@ void PatchScene::OnLoadAssetsOver() {
 void PatchScene::UpdateVersionAndManifest() {
     cacheVersionConfig->version = remoteVersionValue;
     Pause(PausePoint::BeforeSaves);
-    ReplaceFileAtomically(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
+    ReplaceFile(persisUrl + "/" + VersionConfig::manifestName, remoteManifestStr);
     Pause(PausePoint::BetweenSaves);
-    ReplaceFileAtomically(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
+    ReplaceFile(persisUrl + "/version", WriteRecord(*cacheVersionConfig));
     RemoveObsoleteFiles();
 }
 
@@ -40,7 +40,7 @@ void PatchScene::RemoveObsoleteFiles() {
 }
 
 void PatchScene::SaveStrToFile(const std::string& savePath, const std::string& saveStr) {
-    ReplaceFileAtomically(savePath, saveStr);
+    ReplaceFile(savePath, saveStr);
     EngineLog::Info(savePath);
     EngineLog::Info("file create succeess !");
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_key.h"
 #include "crypto/secret_file.h"
+#include "platform/base/read_whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +34,6 @@ class PackError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw PackError("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -134,7 +127,7 @@ Content CollectContent(const fs::path& source) {
     for (const auto& relative : ListFiles(scripts)) {
         if (!relative.ends_with(".lua"))
             continue;
-        std::string text = ReadFile(scripts / relative);
+        std::string text = ReadWholeFile(scripts / relative);
         if (text.empty())
             throw PackError("scripts/" + relative + " is empty; the cipher needs some text");
         std::string entry = ScriptEntryName(relative);
@@ -143,7 +136,7 @@ Content CollectContent(const fs::path& source) {
         content.files[std::string(kScriptFolder) + "/" + entry] = enciphered;
     }
     for (const auto& relative : ListFiles(source / "assets"))
-        content.files[relative] = ReadFile(source / "assets" / relative);
+        content.files[relative] = ReadWholeFile(source / "assets" / relative);
     return content;
 }
 
@@ -166,7 +159,7 @@ VersionConfigForServer ServerVersion(const PackOptions& options) {
     record.FullPackageUrl = JoinUrl(options.baseUrl, "full-package");
     fs::path overrides = options.sourceDir / "server.json";
     if (fs::exists(overrides)) {
-        auto json = nlohmann::ordered_json::parse(ReadFile(overrides), nullptr, false);
+        auto json = nlohmann::ordered_json::parse(ReadWholeFile(overrides), nullptr, false);
         if (json.is_discarded())
             throw PackError(overrides.string() + " is not valid JSON");
         RecordFromJson(json, record, overrides.string());
@@ -197,10 +190,10 @@ void WriteServer(const fs::path& out, const PackOptions& options, const Content&
     GameHotfixConfig hotfix;
     fs::path hotfixCode = options.sourceDir / "hotfix.lua";
     if (fs::exists(hotfixCode))
-        hotfix.CSharpHotfix = EncryptionCreator::GetEncryptBytes(ReadFile(hotfixCode));
+        hotfix.CSharpHotfix = EncryptionCreator::GetEncryptBytes(ReadWholeFile(hotfixCode));
     fs::path luaHotfix = options.sourceDir / "luahotfix.txt";
     if (fs::exists(luaHotfix))
-        hotfix.LuaHotfix = ReadFile(luaHotfix);
+        hotfix.LuaHotfix = ReadWholeFile(luaHotfix);
     WriteFile(out / "hotfix", WriteRecord(hotfix));
     WriteFile(out / "manifest" / VersionConfig::manifestName,
               WriteRecord(ManifestOf(content.files)));

@@ -1,6 +1,6 @@
 #include "crypto/cipher_kernels.h"
 
-#include "crypto/utf8.h"
+#include "platform/base/utf8.h"
 
 #include <bit>
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include "crypto/cipher_kernels.h"
 #include "crypto/crypto_errors.h"
 #include "crypto/rcx.h"
-#include "crypto/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace velmor {
 namespace {

@@ -11,7 +11,7 @@
 #include "crypto/crypto_errors.h"
 #include "crypto/rsa_key.h"
 #include "crypto/text_encoding.h"
-#include "crypto/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace velmor {
 namespace {

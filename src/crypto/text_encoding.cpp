@@ -1,6 +1,6 @@
 #include "crypto/text_encoding.h"
 
-#include "crypto/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace velmor {
 namespace {

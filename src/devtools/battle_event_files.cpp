@@ -1,8 +1,9 @@
 #include "devtools/battle_event_files.h"
 
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
-#include "platform/engine/text_file.h"
 
 namespace velmor {
 
@@ -46,13 +47,14 @@ AllData BattleEventFiles::Load(const std::string& name) const {
 }
 
 AllData BattleEventFiles::Read(const fs::path& eventFile) {
-    return ParseRecord<AllData>(ReadTextFile(eventFile), eventFile.string());
+    return ParseRecord<AllData>(ReadWholeFile(eventFile), eventFile.string());
 }
 
 void BattleEventFiles::Save(const std::string& name, const AllData& event) const {
     const fs::path file = EventFile(name);
     CreateFolder();
-    WriteFileAtomically(file, WriteRecord(event));
+    // The editor's files have always been readable by their owner only.
+    ReplaceFile(file, WriteRecord(event), {.mode = 0600});
 }
 
 std::vector<fs::path> BattleEventFiles::List() const {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
-#include "platform/engine/text_file.h"
 #include "platform/settings/settings_store.h"
 
 namespace velmor {
@@ -41,7 +41,7 @@ std::string WriteTimeText(const fs::path& file) {
 
 AllLog ReadLog(const fs::path& eventFile) {
     const fs::path logFile = BattleEventFiles::LogFile(eventFile);
-    AllLog log = ParseRecord<AllLog>(ReadTextFile(logFile), logFile.string());
+    AllLog log = ParseRecord<AllLog>(ReadWholeFile(logFile), logFile.string());
     log.title = "日志-" + BattleEventFiles::EventName(eventFile) + "-" + WriteTimeText(eventFile);
     std::stable_sort(log.rounds.begin(), log.rounds.end(),
                      [](const LogRound& a, const LogRound& b) { return GM::SortList(a, b) < 0; });
@@ -128,7 +128,7 @@ void GM::Play(const std::string& path) {
     SettingsStore::Current().SetString(kLogKey, BattleEventFiles::LogFile(path).string());
     // A log left from an earlier battle must never be shown for this one.
     fs::remove(BattleEventFiles::LogFile(path));
-    CallScript("GMTest", ReadTextFile(path));
+    CallScript("GMTest", ReadWholeFile(path));
     mCurListType = ListType::Set;
 }
 

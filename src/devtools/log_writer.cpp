@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/base/file_error.h"
+#include "platform/base/utf8.h"
 #include "platform/engine/application.h"
-#include "platform/engine/text_file.h"
-#include "platform/http/utf8.h"
 
 namespace velmor {
 
@@ -30,7 +30,7 @@ void LogWriter::OnLogMessage(const std::string& condition) {
         return;
     const std::string line = condition + "\n";
     const std::string text =
-        DecodeUtf8Lossy({reinterpret_cast<const uint8_t*>(line.data()), line.size()});
+        utf8::DecodeLossy({reinterpret_cast<const uint8_t*>(line.data()), line.size()});
     _writer->write(text.data(), static_cast<std::streamsize>(text.size()));
     _writer->flush();
     if (*_writer)

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/http/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace velmor {
 
@@ -120,7 +120,7 @@ std::string ByteBuffer::ReadString() {
     int16_t count = r.ReadInt16();
     if (count < 0)
         throw std::out_of_range("ByteBuffer.ReadString: negative length " + std::to_string(count));
-    return DecodeUtf8Lossy(r.ReadBytes(static_cast<size_t>(count)));
+    return utf8::DecodeLossy(r.ReadBytes(static_cast<size_t>(count)));
 }
 
 Bytes ByteBuffer::ReadBytes() {

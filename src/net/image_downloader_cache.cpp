@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "net/image_downloader.h"
-#include "net/storage_file.h"
+#include "platform/base/path_inside.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/log.h"
 
 // The downloader's file work: each item runs on the pool and hands what it found to
@@ -15,6 +17,10 @@ namespace velmor {
 namespace {
 
 constexpr int kPoolThreads = 2;
+
+// The batch's success waits for its images to be on disk; they are the user's own.
+constexpr FileWriteOptions kCacheWrite{
+    .durability = Durability::Data, .mode = 0600, .createFolders = true};
 
 }  // namespace
 
@@ -33,7 +39,7 @@ void ImageDownloader::ReadCached(const LoadTask& task) {
     RunOnPool([queue = _executeOnMainThread, file = CachePath(task.fileName), task, batch = batch_,
                this] {
         try {
-            OverTask image{task.title, task.fileName, ReadWholeFile(file)};
+            OverTask image{task.title, task.fileName, ReadWholeFileBytes(file)};
             queue->Enqueue([this, batch, image = std::move(image)]() mutable {
                 if (batch == batch_)
                     beenloadedImgs.push_back(std::move(image));
@@ -55,7 +61,7 @@ void ImageDownloader::WriteCached(const OverTask& image) {
                bytes = image.srouceByte, batch = batch_, this] {
         std::string failure;
         try {
-            WriteFileAtomically(file, bytes);
+            ReplaceFile(file, bytes, kCacheWrite);
         } catch (const std::exception& e) {
             failure = e.what();
         }

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "net/disposal_guard.h"
-#include "net/storage_file.h"
+#include "platform/base/path_inside.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
@@ -20,7 +21,9 @@ bool WriteCopy(const WebRequest& request, const std::string& target) {
         return false;
     }
     try {
-        WriteFileAtomically(target, request.data());
+        // Flushed before it gets its name: a copy that exists is whole.
+        ReplaceFile(target, request.data(),
+                    {.durability = Durability::Data, .mode = 0600, .createFolders = true});
         return true;
     } catch (const std::exception& e) {
         Log::Error("Could not write the video copy " + target + ": " + e.what());

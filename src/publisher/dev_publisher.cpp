@@ -2,10 +2,10 @@
 
 #include <httplib.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
+#include "platform/base/path_inside.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/log.h"
 
 namespace fs = std::filesystem;
@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 namespace velmor {
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -29,21 +24,11 @@ std::optional<fs::path> FileInside(const fs::path& root, const std::string& requ
     if (requestPath.empty() || requestPath[0] != '/' ||
         requestPath.find('\0') != std::string::npos || requestPath.find('\\') != std::string::npos)
         return std::nullopt;
+    // Dot segments of the address are resolved the way an address resolves them.
     fs::path relative = fs::path(requestPath.substr(1)).lexically_normal();
-    if (relative.empty() || relative.is_absolute())
+    if (!IsInsideRoot(root, relative.string()))
         return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..")
-            return std::nullopt;
-    fs::path candidate = root / relative;
-    std::error_code error;
-    fs::path real = fs::weakly_canonical(candidate, error);
-    fs::path realRoot = fs::weakly_canonical(root, error);
-    auto [rootEnd, unused] =
-        std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-    if (error || rootEnd != realRoot.end())
-        return std::nullopt;
-    return candidate;
+    return root / relative;
 }
 
 std::string ContentType(const fs::path& path) {
@@ -93,7 +78,7 @@ void DevPublisher::InstallRoutes() {
                 response.status = 404;
                 return;
             }
-            response.set_content(FillPlaceholders(ReadFile(file)), "application/json");
+            response.set_content(FillPlaceholders(ReadWholeFile(file)), "application/json");
         };
     };
     for (const char* name : {"version", "hotfix"}) {
@@ -111,7 +96,7 @@ void DevPublisher::InstallRoutes() {
                          response.status = 404;
                          return;
                      }
-                     response.set_content(ReadFile(*file), ContentType(*file));
+                     response.set_content(ReadWholeFile(*file), ContentType(*file));
                  });
     server_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         Log::Info("serve: " + request.method + " " + request.path + " " +

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "crypto/crypto_types.h"
 #include "crypto/encryption_creator.h"
-#include "crypto/utf8.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/utf8.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/settings/settings_store.h"
@@ -43,10 +42,7 @@ std::string WithAlternateContent(std::string fileName) {
 // The whole file as UTF-8 text: a byte-order mark is dropped, ill-formed
 // sequences become U+FFFD.
 std::string ReadAllText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("cannot read lua file " + path);
+    const std::string bytes = ReadWholeFile(path);
     std::string_view text = bytes;
     if (text.starts_with(kUtf8Bom))
         text.remove_prefix(kUtf8Bom.size());

@@ -63,7 +63,9 @@ TEST_F(Extraction, ArchiveWithoutFilesCountsNothing) {
 }
 
 TEST_F(Extraction, RefusesEntriesOutsideTheTargetAndWritesNothing) {
-    for (const char* name : {"../escape.txt", "/tmp/absolute.txt", "a/../../escape.txt", ".."}) {
+    fs::create_directory_symlink(dir / "root", out / "linked");
+    for (const char* name :
+         {"../escape.txt", "/tmp/absolute.txt", "a/../../escape.txt", "..", "linked/escape.txt"}) {
         test::WriteZip(archive, {{"Main.lua.txt", "main"}, {name, "evil"}});
         EXPECT_THROW(PatchScene::ExtractZipFile(archive, out.string()), std::runtime_error) << name;
         EXPECT_FALSE(fs::exists(out / "Main.lua.txt")) << name;

@@ -26,12 +26,14 @@ TEST(ObsoleteFileRemover, RemovesInsideTheRootOnlyAndGoesOnAfterAFailure) {
     Touch(root / "kept.ab");
     Touch(root / "busy" / "inner.ab");
     Touch(dir / "outside.ab");
+    std::filesystem::create_directory_symlink(dir.path(), root / "linked");
     std::vector<std::string> lines;
     Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
 
     auto remover = std::make_unique<ObsoleteFileRemover>(
         root, std::vector<ManifestConfig>{{"busy", 0, ""},
                                           {"..#outside.ab", 0, ""},
+                                          {"linked#outside.ab", 0, ""},
                                           {"never#there.ab", 0, ""},
                                           {"ui#login#old.ab", 0, ""}});
     remover.reset();
@@ -42,11 +44,13 @@ TEST(ObsoleteFileRemover, RemovesInsideTheRootOnlyAndGoesOnAfterAFailure) {
     EXPECT_TRUE(std::filesystem::exists(root / "kept.ab"));
     EXPECT_TRUE(std::filesystem::exists(root / "busy" / "inner.ab"));
     EXPECT_TRUE(std::filesystem::exists(dir / "outside.ab"));
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("cannot remove obsolete file " + (root / "busy").string(), 0), 0u);
     EXPECT_EQ(lines[1],
               "obsolete file ..#outside.ab not removed: its path leaves the storage root");
-    EXPECT_EQ(lines[2], "removed obsolete file " + (root / "ui/login/old.ab").string());
+    EXPECT_EQ(lines[2],
+              "obsolete file linked#outside.ab not removed: its path leaves the storage root");
+    EXPECT_EQ(lines[3], "removed obsolete file " + (root / "ui/login/old.ab").string());
 }
 
 }  // namespace

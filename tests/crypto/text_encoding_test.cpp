@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "crypto/text_encoding.h"
-#include "crypto/utf8.h"
 
 namespace velmor {
 namespace {
@@ -34,24 +32,6 @@ TEST(TextEncoding, AsciiWritesAQuestionMarkPerCodeUnitItCannotEncode) {
     EXPECT_EQ(ascii.GetBytes("😀"), BytesOf("??"));
     EXPECT_EQ(ascii.GetString(BytesOf("a\xC3\xA9")), "a??");
     EXPECT_NE(ascii, TextEncoding::Utf8());
-}
-
-// The automaton run beside the cipher must agree with the step-by-step reader.
-TEST(Utf8, CheckerAgreesWithTheReader) {
-    std::mt19937 random(3629);
-    const std::uint8_t interesting[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
-                                        0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE,
-                                        0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
-    for (int round = 0; round < 20000; ++round) {
-        Bytes bytes(1 + random() % 12);
-        for (auto& b : bytes)
-            b = interesting[random() % sizeof interesting];
-        utf8::Checker checker;
-        for (std::uint8_t b : bytes)
-            checker.Feed(b);
-        EXPECT_EQ(checker.wellFormed(), utf8::ValidPrefix(bytes) == bytes.size())
-            << testing::PrintToString(bytes);
-    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "devtools/gm_fixture.h"
-#include "platform/engine/text_file.h"
+#include "platform/base/replace_file.h"
 
 namespace velmor {
 namespace {
@@ -20,9 +20,7 @@ class LogViewer : public GMFixture {
     LogViewer() { files.Save("a", AllData::NewEvent()); }
 
     std::string EventPath() const { return EventFile("a").string(); }
-    void WriteLog(const std::string& json) {
-        WriteFileAtomically(dir / "Event" / "a.events.log", json);
-    }
+    void WriteLog(const std::string& json) { ReplaceFile(dir / "Event" / "a.events.log", json); }
     std::vector<std::string> LabelTexts(const std::string& window) const {
         std::vector<std::string> texts;
         for (const auto& label : ItemsOf(window, GuiItemKind::Label))

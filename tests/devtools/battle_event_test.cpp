@@ -4,9 +4,10 @@
 
 #include "devtools/all_data.h"
 #include "devtools/battle_event_files.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/text_file.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -51,7 +52,7 @@ void ExpectEntries(Config<Record>& record, int count) {
 
 TEST_F(BattleEvents, NewEventSavedAndReadBack) {
     files.Save("a", AllData::NewEvent());
-    const std::string text = ReadTextFile(dir / "Event" / "a.events");
+    const std::string text = ReadWholeFile(dir / "Event" / "a.events");
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.rfind("{\"teams\":[{\"card\":{\"id\":0,", 0), 0u) << text.substr(0, 40);
 
@@ -93,8 +94,8 @@ TEST_F(BattleEvents, RecordObjectsCarryTheirOwnAndTheWindowKeys) {
 
 TEST_F(BattleEvents, MissingKeysKeepTheirDefaultsAndUnknownKeysAreSkipped) {
     files.CreateFolder();
-    WriteFileAtomically(dir / "Event" / "t.events",
-                        R"({"teams":[{"card":{"id":7,"shiny":true},"extra":1},{}]})");
+    ReplaceFile(dir / "Event" / "t.events",
+                R"({"teams":[{"card":{"id":7,"shiny":true},"extra":1},{}]})");
     AllData event = files.Load("t");
     EXPECT_TRUE(event.isPve);
     EXPECT_TRUE(event.isPlay);
@@ -180,8 +181,8 @@ TEST_F(BattleEvents, ListsOnlyEventFilesAndDeletesEveryFile) {
     EXPECT_TRUE(files.List().empty());
     files.Save("a", AllData());
     files.Save("b", AllData());
-    WriteFileAtomically(BattleEventFiles::LogFile(files.EventFile("a")), "{}");
-    WriteFileAtomically(dir / "Event" / "notes.txt", "x");
+    ReplaceFile(BattleEventFiles::LogFile(files.EventFile("a")), "{}");
+    ReplaceFile(dir / "Event" / "notes.txt", "x");
     fs::create_directories(dir / "Event" / "sub.events");
 
     auto listed = files.List();
@@ -206,7 +207,7 @@ TEST_F(BattleEvents, AFileThatIsNoEventFailsNamingIt) {
                                  R"({"teams":[{"card":{"id":"7"}}]})",
                                  R"({"teams":[{"card":{"hp":4294967296}}]})"};
     for (const auto& text : texts) {
-        WriteFileAtomically(files.EventFile("bad"), text);
+        ReplaceFile(files.EventFile("bad"), text);
         try {
             files.Load("bad");
             ADD_FAILURE() << "loaded " << text;

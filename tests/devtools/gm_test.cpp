@@ -5,7 +5,8 @@
 #include <set>
 
 #include "devtools/gm_fixture.h"
-#include "platform/engine/text_file.h"
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 
 namespace velmor {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(GMEditor, CreationIsRefusedWithATipAndTouchesNothing) {
     ShowEditor();
     CreateEvent("a");
     gm->all.Map = 7;
-    const std::string before = ReadTextFile(EventFile("a"));
+    const std::string before = ReadWholeFile(EventFile("a"));
     struct Case {
         std::string name;
         std::string tip;
@@ -74,7 +75,7 @@ TEST_F(GMEditor, CreationIsRefusedWithATipAndTouchesNothing) {
         CreateEvent(c.name);
         EXPECT_EQ(calls, (std::vector<ScriptCall>{{"GMTip", c.tip}}));
         EXPECT_EQ(gm->input_log, "a");
-        EXPECT_EQ(ReadTextFile(EventFile("a")), before);
+        EXPECT_EQ(ReadWholeFile(EventFile("a")), before);
     }
     EXPECT_FALSE(fs::exists(dir / "b.events"));
 }
@@ -149,12 +150,12 @@ TEST_F(GMEditor, StartingABattleClearsTheOldLogAndHandsTheEventToTheScripts) {
     ShowEditor();
     CreateEvent("a");
     const fs::path logFile = dir / "Event" / "a.events.log";
-    WriteFileAtomically(logFile, "{}");
+    ReplaceFile(logFile, "{}");
     calls.clear();
     driver.Click(GuiItemKind::Button, "开始");
     EXPECT_FALSE(fs::exists(logFile));
     EXPECT_EQ(SettingsStore::Current().GetString("gm_log"), logFile.string());
-    EXPECT_EQ(calls, (std::vector<ScriptCall>{{"GMTest", ReadTextFile(EventFile("a"))}}));
+    EXPECT_EQ(calls, (std::vector<ScriptCall>{{"GMTest", ReadWholeFile(EventFile("a"))}}));
 
     calls.clear();
     SettingsStore::Current().SetString("gm_log", "earlier");
@@ -166,8 +167,8 @@ TEST_F(GMEditor, StartingABattleClearsTheOldLogAndHandsTheEventToTheScripts) {
 TEST_F(GMEditor, FileListShowsEventFilesOnlyAndDeletesARow) {
     files.Save("a", AllData::NewEvent());
     files.Save("b", AllData::NewEvent());
-    WriteFileAtomically(dir / "Event" / "a.events.log", "{}");
-    WriteFileAtomically(dir / "Event" / "notes.txt", "x");
+    ReplaceFile(dir / "Event" / "a.events.log", "{}");
+    ReplaceFile(dir / "Event" / "notes.txt", "x");
     ShowEditor();
     driver.Click(GuiItemKind::Button, "记\t   录");
     EXPECT_EQ(driver.FindAll(GuiItemKind::Button, "删除文件").size(), 2u);
@@ -195,7 +196,7 @@ TEST_F(GMEditor, FileListShowsEventFilesOnlyAndDeletesARow) {
 TEST_F(GMEditor, StartLoadsTheEventSavedLastAndADamagedFileLeavesTheCurrentOne) {
     files.Save("a", AllData::NewEvent());
     SettingsStore::Current().SetString("gm_event", "a");
-    WriteFileAtomically(EventFile("broken"), "{\"teams\": 3}");
+    ReplaceFile(EventFile("broken"), "{\"teams\": 3}");
     ShowEditor();
     EXPECT_EQ(gm->input_log, "a");
     EXPECT_EQ(driver.FindAll(GuiItemKind::Button, "Card").size(), 12u);
@@ -213,7 +214,7 @@ TEST_F(GMEditor, StartLoadsTheEventSavedLastAndADamagedFileLeavesTheCurrentOne) 
 TEST_F(GMEditor, DeletingEveryEventKeepsTheCurrentOneForTheNextSave) {
     files.Save("a", AllData::NewEvent());
     SettingsStore::Current().SetString("gm_event", "a");
-    WriteFileAtomically(dir / "Event" / "a.events.log", "{}");
+    ReplaceFile(dir / "Event" / "a.events.log", "{}");
     ShowEditor();
     gm->DelAllEvents();
     EXPECT_TRUE(fs::is_empty(dir / "Event"));

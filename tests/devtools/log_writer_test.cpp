@@ -4,9 +4,10 @@
 
 #include <thread>
 
+#include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/text_file.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -25,7 +26,7 @@ class LogWriterTest : public ::testing::Test {
     std::shared_ptr<LogWriter> AddWriter() {
         return SceneObject::Create("Log")->AddComponent<LogWriter>();
     }
-    std::string Written() const { return ReadTextFile(dir / "gameLog.log"); }
+    std::string Written() const { return ReadWholeFile(dir / "gameLog.log"); }
 
     test::TempDir dir;
     Engine engine;
@@ -33,7 +34,7 @@ class LogWriterTest : public ::testing::Test {
 };
 
 TEST_F(LogWriterTest, WritesNothingBeforeLogStart) {
-    WriteFileAtomically(dir / "gameLog.log", "earlier run\n");
+    ReplaceFile(dir / "gameLog.log", "earlier run\n");
     auto writer = AddWriter();
     engine.RunFrame();
     Log::Info("a");
@@ -42,7 +43,7 @@ TEST_F(LogWriterTest, WritesNothingBeforeLogStart) {
 }
 
 TEST_F(LogWriterTest, CopiesEveryMessageAsOneLine) {
-    WriteFileAtomically(dir / "gameLog.log", "earlier run\n");
+    ReplaceFile(dir / "gameLog.log", "earlier run\n");
     auto writer = AddWriter();
     writer->LogStart();
     EXPECT_EQ(writer->file(), dir / "gameLog.log");

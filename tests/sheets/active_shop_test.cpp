@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/text_file.h"
+#include "platform/base/replace_file.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -17,7 +17,7 @@ TEST(ActiveShop, AnAssetWithoutRowsHasAnEmptyRowArray) {
 
 TEST(ActiveShop, CellsAreTheImportedTextsUnchanged) {
     test::TempDir dir;
-    WriteFileAtomically(dir / "ActiveShop.json", R"({
+    ReplaceFile(dir / "ActiveShop.json", R"({
         "SheetName": "ShopActivity.xlsx", "WorksheetName": "ActiveShop",
         "dataArray": [
             {"id": "1001", "info": " 限时兑换 ", "starttime": "2024/6/1 0:00:00",

@@ -1,5 +1,7 @@
 #include "platform/bundles/asset_bundle_info.h"
 
+#include "platform/base/path_inside.h"
+
 namespace velmor {
 
 const char* AssetKindName(AssetKind kind) {
@@ -22,16 +24,16 @@ std::optional<AssetKind> ParseAssetKind(std::string_view name) {
 }
 
 bool IsSafeRelativePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos)
+    if (!IsRelativeInside(path) || path.find('\\') != std::string_view::npos)
         return false;
+    // Beyond staying below its folder, a name is written one way only.
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string_view::npos)
             end = path.size();
         std::string_view segment = path.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..")
+        if (segment.empty() || segment == ".")
             return false;
         start = end + 1;
     }

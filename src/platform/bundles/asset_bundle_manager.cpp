@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/path_inside.h"
 #include "platform/bundles/asset_bundle_reader.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -64,7 +65,8 @@ void AssetBundleManager::LoadBundle(const std::string& path, int priority,
 void AssetBundleManager::Load(std::string name, int priority, AssetBundleCallback onLoaded) {
     if (!onLoaded)
         onLoaded = [](std::shared_ptr<AssetBundleInfo>) {};
-    if (!IsSafeRelativePath(name)) {
+    if (!IsSafeRelativePath(name) ||
+        !IsInsideRoot(BundleFolder(), name + std::string(kBundleExtension))) {
         Log::Error("asset bundle name refused: \"" + name + "\"");
         Queue(priority,
               [onLoaded = std::move(onLoaded), name] { Answer(onLoaded, nullptr, name); });

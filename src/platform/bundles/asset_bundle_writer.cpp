@@ -1,14 +1,14 @@
 #include "platform/bundles/asset_bundle_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "platform/base/replace_file.h"
 #include "platform/bundles/asset_bundle_reader.h"
 
 namespace velmor {
@@ -49,11 +49,39 @@ void AddEntry(zip_t* archive, const std::string& name, const void* data, size_t 
     }
 }
 
-void WriteArchive(const std::filesystem::path& file, const AssetBundleContents& contents) {
-    int error = 0;
-    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        throw std::runtime_error("cannot create " + file.string());
+struct SourceFree {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using Source = std::unique_ptr<zip_source_t, SourceFree>;
+
+std::vector<uint8_t> ReadBack(zip_source_t* source) {
+    zip_stat_t stat;
+    if (zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        zip_source_open(source) != 0)
+        throw std::runtime_error(std::string("cannot read the bundle back: ") +
+                                 zip_error_strerror(zip_source_error(source)));
+    std::vector<uint8_t> bytes(stat.size);
+    zip_int64_t got = zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    if (got != static_cast<zip_int64_t>(bytes.size()))
+        throw std::runtime_error("cannot read the bundle back");
+    return bytes;
+}
+
+// The bundle is made in memory; the file is then replaced whole.
+std::vector<uint8_t> ArchiveBytes(const AssetBundleContents& contents) {
+    zip_error_t error;
+    zip_error_init(&error);
+    Source source(zip_source_buffer_create(nullptr, 0, 0, &error));
+    zip_t* archive = source ? zip_open_from_source(source.get(), ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error("cannot create the bundle: " + reason);
+    }
+    zip_error_fini(&error);
+    // The archive frees its source when it is discarded or closed; ours is kept for reading.
+    zip_source_keep(source.get());
     std::string index = IndexText(contents);
     try {
         AddEntry(archive, kAssetBundleIndex, index.data(), index.size());
@@ -66,37 +94,17 @@ void WriteArchive(const std::filesystem::path& file, const AssetBundleContents& 
     if (zip_close(archive) != 0) {
         std::string reason = zip_strerror(archive);
         zip_discard(archive);
-        throw std::runtime_error("cannot write " + file.string() + ": " + reason);
+        throw std::runtime_error("cannot write the bundle: " + reason);
     }
-}
-
-void Flush(const std::filesystem::path& file) {
-    int fd = open(file.c_str(), O_RDONLY);
-    if (fd < 0 || fsync(fd) != 0) {
-        if (fd >= 0)
-            close(fd);
-        throw std::runtime_error("cannot flush " + file.string());
-    }
-    close(fd);
+    return ReadBack(source.get());
 }
 
 }  // namespace
 
 void WriteAssetBundle(const std::filesystem::path& file, const AssetBundleContents& contents) {
     Validate(contents);
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    try {
-        WriteArchive(partial, contents);
-        Flush(partial);
-        std::filesystem::rename(partial, file);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        throw;
-    }
+    ReplaceFile(file, ArchiveBytes(contents),
+                {.durability = Durability::Data, .createFolders = true});
 }
 
 }  // namespace velmor

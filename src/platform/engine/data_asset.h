@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/json_record.h"
 #include "platform/engine/object.h"
-#include "platform/engine/text_file.h"
 
 namespace velmor {
 
@@ -26,7 +26,7 @@ class DataAsset : public Object {
     // Reads the content file; the asset is named after the file without its extension.
     template <class T>
     static std::shared_ptr<T> Load(const std::filesystem::path& file) {
-        return Read<T>(ReadTextFile(file), file.stem().string(), file.string());
+        return Read<T>(ReadWholeFile(file), file.stem().string(), file.string());
     }
 
   protected:

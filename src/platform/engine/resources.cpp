@@ -1,9 +1,8 @@
 #include "platform/engine/resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine_slot.h"
 
@@ -18,11 +17,6 @@ struct Cache {
 Cache& TheCache() {
     static EngineSlot<Cache> caches;
     return caches.Get();
-}
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath)
     std::string file = Locate(resourcePath, {".png", ".jpg", ".jpeg"});
     if (file.empty())
         return nullptr;
-    auto texture = Texture::Decode(ReadAll(file), resourcePath);
+    auto texture = Texture::Decode(ReadWholeFileBytes(file), resourcePath);
     cache.textures[resourcePath] = texture;
     return texture;
 }

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_slot.h"
-#include "platform/engine/text_file.h"
 #include "platform/gui/debug_gui_window.h"
 
 namespace velmor {
@@ -101,7 +101,7 @@ void DebugGui::LoadFont(const DebugGuiOptions& options) {
         config.SizePixels = fontSize_;
         atlas.AddFontDefault(&config);
     } else {
-        const std::string data = ReadTextFile(options.fontFile);
+        const std::string data = ReadWholeFile(options.fontFile);
         if (!IsTrueTypeFont(data))
             throw DebugGuiError("the font file " + options.fontFile + " is not a TrueType font");
         // The atlas frees the data it is given with its own allocator.

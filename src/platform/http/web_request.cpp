@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/base/utf8.h"
 #include "platform/http/transfer_thread.h"
-#include "platform/http/utf8.h"
 
 namespace velmor {
 
@@ -354,7 +354,7 @@ const std::string& WebRequest::text() const {
     if (!done)
         return kNoText;
     if (!text_)
-        text_ = DecodeUtf8Lossy(done->body);
+        text_ = utf8::DecodeLossy(done->body);
     return *text_;
 }
 

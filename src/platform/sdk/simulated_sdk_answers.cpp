@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/engine/text_file.h"
+#include "platform/base/read_whole_file.h"
 
 namespace velmor {
 
@@ -78,7 +78,7 @@ SimulatedSdkAnswers SimulatedSdkAnswers::Parse(const std::string& text, const st
 }
 
 SimulatedSdkAnswers SimulatedSdkAnswers::ReadFile(const std::filesystem::path& file) {
-    return Parse(ReadTextFile(file), file.string());
+    return Parse(ReadWholeFile(file), file.string());
 }
 
 const SimulatedSdkAnswers& SimulatedSdkAnswers::Current() {

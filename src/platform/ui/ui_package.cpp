@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_loader_factory.h"
@@ -20,12 +19,11 @@ namespace {
 std::string ReadDescriptionFile(const std::string& resourcePath) {
     std::filesystem::path file =
         std::filesystem::path(Application::resourcesPath()) / (resourcePath + ".ui.json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("UI package " + resourcePath + ": cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return ReadWholeFile(file);
+    } catch (const FileError& e) {
+        throw std::runtime_error("UI package " + resourcePath + ": " + e.what());
+    }
 }
 
 }  // namespace

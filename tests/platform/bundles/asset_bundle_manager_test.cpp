@@ -285,7 +285,9 @@ TEST(AssetBundleWriter, RefusesWhatTheFormatDoesNotAllowAndLeavesNoPartialFile) 
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     WriteAssetBundle(file, {"a", {{"a", AssetKind::Text, Bytes("x")}}});
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_FALSE(std::filesystem::exists(folder / "b.bundle.partial"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/engine/text_file.h"
+#include "platform/base/read_whole_file.h"
 #include "support/temp_dir.h"
 
 namespace velmor {

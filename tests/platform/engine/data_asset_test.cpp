@@ -1,35 +1,12 @@
-#include "platform/engine/text_file.h"
+#include "platform/engine/data_asset.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/data_asset.h"
+#include "platform/base/replace_file.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
 namespace {
-
-namespace fs = std::filesystem;
-
-TEST(TextFile, AtomicWriteReplacesTheFileAndLeavesNothingBeside) {
-    test::TempDir dir;
-    const fs::path file = dir / "a.txt";
-    WriteFileAtomically(file, "first");
-    WriteFileAtomically(file, std::string("second\0line", 11));
-    EXPECT_EQ(ReadTextFile(file), std::string("second\0line", 11));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-}
-
-TEST(TextFile, FailuresNameTheFile) {
-    test::TempDir dir;
-    const fs::path missing = dir / "no" / "a.txt";
-    try {
-        WriteFileAtomically(missing, "x");
-        FAIL() << "wrote into a missing folder";
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(ReadTextFile(missing), FileError);
-}
 
 struct Sample : DataAsset {
     std::optional<std::string> label;
@@ -49,7 +26,7 @@ struct Sample : DataAsset {
 
 TEST(DataAsset, IsEnabledOnceItsFieldsAreRead) {
     test::TempDir dir;
-    WriteFileAtomically(dir / "Sample.json", R"({"count":8,"label":"x","other":1})");
+    ReplaceFile(dir / "Sample.json", R"({"count":8,"label":"x","other":1})");
     auto asset = DataAsset::Load<Sample>(dir / "Sample.json");
     EXPECT_EQ(asset->name(), "Sample");
     EXPECT_EQ(asset->label, "x");

@@ -3,11 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "crypto/crypto_types.h"
-
 namespace velmor::utf8 {
+
+using ByteView = std::span<const std::uint8_t>;
 
 // One step over UTF-8 bytes: a code point, or an ill-formed sequence whose length is
 // its maximal subpart (so that each such subpart stands for one U+FFFD).
@@ -22,7 +23,7 @@ Step Next(ByteView bytes, std::size_t pos);
 // Length of the longest well-formed prefix of bytes.
 std::size_t ValidPrefix(ByteView bytes);
 
-// The bytes as text: ill-formed sequences become U+FFFD.
+// The bytes as text: each maximal ill-formed subpart becomes one U+FFFD.
 std::string DecodeLossy(ByteView bytes);
 
 namespace checker_tables {
@@ -117,8 +118,5 @@ class Checker {
   private:
     std::uint8_t state_ = checker_tables::kAccept;
 };
-
-// In place: returns text unchanged when it is well-formed, else its lossy decoding.
-std::string Sanitize(std::string text);
 
 }  // namespace velmor::utf8

@@ -1,4 +1,4 @@
-#include "crypto/utf8.h"
+#include "platform/base/utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -101,7 +101,7 @@ std::string DecodeLossy(ByteView bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t valid = ValidPrefix(bytes.subspan(pos));
-        text.append(AsText(bytes.subspan(pos, valid)));
+        text.append(reinterpret_cast<const char*>(bytes.data() + pos), valid);
         pos += valid;
         if (pos == bytes.size())
             break;
@@ -109,13 +109,6 @@ std::string DecodeLossy(ByteView bytes) {
         pos += Next(bytes, pos).length;
     }
     return text;
-}
-
-std::string Sanitize(std::string text) {
-    const ByteView bytes = AsBytes(text);
-    if (ValidPrefix(bytes) == bytes.size())
-        return text;
-    return DecodeLossy(bytes);
 }
 
 }  // namespace velmor::utf8

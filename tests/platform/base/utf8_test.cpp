@@ -1,14 +1,16 @@
-#include "platform/http/utf8.h"
+#include "platform/base/utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace velmor {
 namespace {
 
 std::string Decode(const std::string& bytes) {
-    return DecodeUtf8Lossy({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    return utf8::DecodeLossy({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }
 
 TEST(Utf8, InvalidSequencesBecomeOneReplacementEach) {
@@ -37,6 +39,24 @@ TEST(Utf8, InvalidSequencesBecomeOneReplacementEach) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Decode(c.bytes), c.text) << c.bytes;
+}
+
+// The automaton run beside the cipher must agree with the step-by-step reader.
+TEST(Utf8, CheckerAgreesWithTheReader) {
+    std::mt19937 random(3629);
+    const std::uint8_t interesting[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
+                                        0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE,
+                                        0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<std::uint8_t> bytes(1 + random() % 12);
+        for (auto& b : bytes)
+            b = interesting[random() % sizeof interesting];
+        utf8::Checker checker;
+        for (std::uint8_t b : bytes)
+            checker.Feed(b);
+        EXPECT_EQ(checker.wellFormed(), utf8::ValidPrefix(bytes) == bytes.size())
+            << testing::PrintToString(bytes);
+    }
 }
 
 }  // namespace

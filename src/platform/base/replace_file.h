@@ -1,0 +1,78 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/base/file_error.h"
+
+namespace velmor {
+
+// How far a replacement is on disk when the call returns.
+enum class Durability {
+    // Nothing is waited for; the kernel starts writing at once, and a later SyncFileSystem
+    // makes a whole batch of replacements durable at the cost of one flush.
+    None,
+    // The content is flushed before the rename; the rename itself may still be lost.
+    Data,
+    // The content is flushed before the rename and the folder after it.
+    DataAndFolder,
+};
+
+struct FileWriteOptions {
+    Durability durability = Durability::DataAndFolder;
+    mode_t mode = 0644;
+    // Otherwise the folder must exist.
+    bool createFolders = false;
+};
+
+// Replaces the file at `path` so that a reader (or the next start after a kill) finds the
+// old content or the new one, never a torn file: the bytes go to a fresh temporary file in
+// the same folder, ".NAME.velmor-tmp-XXXXXX", which is renamed over the target. Throws
+// FileError naming the file; the target is untouched then and no temporary file is left.
+void ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                 const FileWriteOptions& options = {});
+void ReplaceFile(const std::filesystem::path& path, std::string_view text,
+                 const FileWriteOptions& options = {});
+
+// The steps of ReplaceFile apart, for files that must all be written before any is named:
+// the content is written (and flushed as the options say) under the temporary name at once,
+// and the file gets its name later. The temporary file goes away unless it was renamed.
+class PendingFile {
+  public:
+    PendingFile(const std::filesystem::path& target, std::string_view text,
+                const FileWriteOptions& options = {});
+    PendingFile(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                const FileWriteOptions& options = {});
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Renames the file over the target.
+    void Replace();
+    // Gives the file its name only while the name is free: an existing file is never
+    // replaced (FileError).
+    void CreateNew();
+
+  private:
+    void SyncFolderIfAsked() const;
+
+    std::filesystem::path target_;
+    FileWriteOptions options_;
+    std::string name_;
+    bool renamed_ = false;
+};
+
+// Flushes everything written to the file system that holds the folder (replacements with
+// Durability::None included) to disk. Throws FileError.
+void SyncFileSystem(const std::filesystem::path& folder);
+
+// Whether a file name is that of one of the temporary files above, left by a process that
+// was killed while it wrote.
+bool IsReplacementTemporary(std::string_view fileName);
+
+}  // namespace velmor
