@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "boot/assets_downloader.h"
-#include "platform/base/replace_file.h"
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/scene_object.h"
 
 namespace velmor {
