@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -58,5 +59,27 @@ class EngineSlot {
 
     States states_;
 };
+
+// The current engine's service, made on first use by make(engine) and run by
+// tick(service, engine) at its frame stage. The engine's hook owns the service,
+// so it ends with the engine; the slot only finds it.
+template <class T, class Make, class Tick>
+T& EngineService(EngineSlot<std::weak_ptr<T>>& slot, FrameStage stage, Make make, Tick tick) {
+    Engine& engine = Engine::Current();
+    std::weak_ptr<T>& held = slot.Get(engine);
+    if (std::shared_ptr<T> service = held.lock())
+        return *service;
+    std::shared_ptr<T> service = make(engine);
+    engine.AddFrameHook(stage, [service, &engine, tick] { tick(*service, engine); });
+    held = service;
+    return *service;
+}
+
+// The current engine's service if it has been made; null otherwise.
+template <class T>
+T* FindEngineService(EngineSlot<std::weak_ptr<T>>& slot) {
+    const std::weak_ptr<T>* held = slot.Find();
+    return held ? held->lock().get() : nullptr;
+}
 
 }  // namespace velmor

@@ -64,8 +64,7 @@ DebugGui& DebugGui::Attach(Engine& engine, const DebugGuiOptions& options) {
 }
 
 DebugGui* DebugGui::Find() {
-    const std::weak_ptr<DebugGui>* held = Guis().Find();
-    return held ? held->lock().get() : nullptr;
+    return FindEngineService(Guis());
 }
 
 DebugGui::DebugGui(Engine& engine, const DebugGuiOptions& options)

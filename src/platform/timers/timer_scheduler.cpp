@@ -18,17 +18,12 @@ EngineSlot<std::weak_ptr<TimerScheduler>>& Schedulers() {
 }  // namespace
 
 TimerScheduler& TimerScheduler::Current() {
-    Engine& engine = Engine::Current();
-    std::weak_ptr<TimerScheduler>& held = Schedulers().Get(engine);
-    if (auto scheduler = held.lock())
-        return *scheduler;
-    // The engine's hook owns the scheduler, so it ends with the engine.
-    auto scheduler = std::make_shared<TimerScheduler>(engine);
-    engine.AddFrameHook(FrameStage::Timers, [scheduler, &engine] {
-        scheduler->Tick(engine.clock().deltaTime(), engine.clock().frameCount());
-    });
-    held = scheduler;
-    return *scheduler;
+    return EngineService(
+        Schedulers(), FrameStage::Timers,
+        [](Engine& engine) { return std::make_shared<TimerScheduler>(engine); },
+        [](TimerScheduler& scheduler, Engine& engine) {
+            scheduler.Tick(engine.clock().deltaTime(), engine.clock().frameCount());
+        });
 }
 
 std::shared_ptr<Timer> TimerScheduler::Once(double delay, Callback callback) {

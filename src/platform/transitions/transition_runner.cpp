@@ -18,21 +18,16 @@ EngineSlot<std::weak_ptr<TransitionRunner>>& Runners() {
 }  // namespace
 
 TransitionRunner* TransitionRunner::Find() {
-    const std::weak_ptr<TransitionRunner>* held = Runners().Find();
-    return held ? held->lock().get() : nullptr;
+    return FindEngineService(Runners());
 }
 
 TransitionRunner& TransitionRunner::Current() {
-    Engine& engine = Engine::Current();
-    std::weak_ptr<TransitionRunner>& held = Runners().Get(engine);
-    if (auto runner = held.lock())
-        return *runner;
-    // The engine's hook owns the runner, so it ends with the engine.
-    auto runner = std::make_shared<TransitionRunner>();
-    engine.AddFrameHook(FrameStage::Transitions,
-                        [runner, &engine] { runner->Tick(engine.clock().unscaledDeltaTime()); });
-    held = runner;
-    return *runner;
+    return EngineService(
+        Runners(), FrameStage::Transitions,
+        [](Engine&) { return std::make_shared<TransitionRunner>(); },
+        [](TransitionRunner& runner, Engine& engine) {
+            runner.Tick(engine.clock().unscaledDeltaTime());
+        });
 }
 
 bool TransitionRunner::Start(std::shared_ptr<TransitionEffect> effect) {

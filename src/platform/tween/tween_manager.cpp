@@ -16,18 +16,13 @@ EngineSlot<std::weak_ptr<TweenManager>>& Managers() {
 }  // namespace
 
 TweenManager& TweenManager::Current() {
-    Engine& engine = Engine::Current();
-    std::weak_ptr<TweenManager>& held = Managers().Get(engine);
-    if (auto manager = held.lock())
-        return *manager;
-    // The engine's hook owns the manager, so it ends with the engine.
-    auto manager = std::make_shared<TweenManager>(engine);
-    engine.AddFrameHook(FrameStage::Tweens, [manager, &engine] {
-        const Clock& clock = engine.clock();
-        manager->Tick(clock.deltaTime(), clock.unscaledDeltaTime(), clock.frameCount());
-    });
-    held = manager;
-    return *manager;
+    return EngineService(
+        Managers(), FrameStage::Tweens,
+        [](Engine& engine) { return std::make_shared<TweenManager>(engine); },
+        [](TweenManager& manager, Engine& engine) {
+            const Clock& clock = engine.clock();
+            manager.Tick(clock.deltaTime(), clock.unscaledDeltaTime(), clock.frameCount());
+        });
 }
 
 std::shared_ptr<Tween> TweenManager::Start(std::shared_ptr<Tween> tween) {
