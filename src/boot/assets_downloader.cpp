@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "boot/asset_path.h"
+#include "boot/asset_url.h"
 #include "boot/atomic_file.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
@@ -136,7 +137,7 @@ void AssetsDownloader::DownLoadAssets() {
                     "the path " + entry.path + " leaves the storage root; nothing is fetched");
         return;
     }
-    auto request = WebRequest::Get(preUrl + "/" + assetPath);
+    auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
     std::weak_ptr<Object> self = weak_from_this();
     CoroutineReplacer::Instance()->AddLoading(request, [self, this, index, request, assetPath] {
