@@ -101,6 +101,66 @@ TEST(RsaKey, ErrorsNameTheMissingElementAndNeverQuoteTheText) {
     EXPECT_THROW(RSAHelper::SetReciveKey(Pairs().game.ToXml(RsaKey::Part::Public)), CryptoError);
 }
 
+// The text between <element> and </element>, and the key text with it replaced.
+std::string ElementText(const std::string& xml, const std::string& element) {
+    const std::size_t start = xml.find("<" + element + ">") + element.size() + 2;
+    return xml.substr(start, xml.find("</" + element + ">") - start);
+}
+
+std::string WithElementText(std::string xml, const std::string& element, const std::string& text) {
+    const std::size_t start = xml.find("<" + element + ">") + element.size() + 2;
+    xml.replace(start, xml.find("</" + element + ">") - start, text);
+    return xml;
+}
+
+TEST(RsaKey, ComponentsAreStrictStandardBase64AndTheErrorNamesTheElement) {
+    const std::string xml = Pairs().game.ToXml(RsaKey::Part::Private);
+    const std::string modulus = ElementText(xml, "Modulus");  // 128 bytes: one "="
+    const std::string p = ElementText(xml, "P");              // 64 bytes: "=="
+    ASSERT_EQ(modulus.substr(modulus.size() - 2, 1).find('='), std::string::npos);
+    ASSERT_EQ(p.substr(p.size() - 2), "==");
+
+    // The last digit before "=" with one of the two bits the padding leaves unused set.
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string unusedBits = modulus;
+    char& last = unusedBits[unusedBits.size() - 2];
+    last = alphabet[alphabet.find(last) ^ 1];
+    struct Case {
+        const char* what;
+        const char* element;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a stray character", "Modulus", modulus.substr(0, 40) + "!" + modulus.substr(40)},
+        {"a URL-safe digit", "Modulus", "-" + modulus.substr(1)},
+        {"padding missing", "Modulus", modulus.substr(0, modulus.size() - 1)},
+        {"padding in the middle", "Modulus", modulus.substr(0, 8) + "====" + modulus.substr(8)},
+        {"too much padding", "P", p + "===="},
+        {"unused bits set", "Modulus", unusedBits},
+        {"a digit short", "D", ElementText(xml, "D").substr(1)},
+        {"an element inside", "Exponent", "AQ<b/>AB"},
+        {"named twice", "Q", ElementText(xml, "Q") + "</Q><Q>AQAB"},
+    };
+    for (const auto& c : cases) {
+        try {
+            RsaKey::FromXml(WithElementText(xml, c.element, c.text), RsaKey::Part::Private);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const CryptoError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + std::string(c.element) + "\""), std::string::npos)
+                << c.what << ": " << message;
+            EXPECT_EQ(message.find(modulus.substr(20, 16)), std::string::npos) << message;
+        }
+    }
+
+    std::string wrapped = "\n  ";
+    for (std::size_t at = 0; at < modulus.size(); at += 64)
+        wrapped += modulus.substr(at, 64) + "\r\n\t ";
+    EXPECT_EQ(RsaKey::FromXml(WithElementText(xml, "Modulus", wrapped), RsaKey::Part::Private)
+                  .ToXml(RsaKey::Part::Private),
+              xml);
+}
+
 TEST_F(RSAHelperTest, OneBlockHoldsAtMost117Utf8Bytes) {
     EXPECT_EQ(RSAHelper::RSAEncrypt("").size(), 128u);
     EXPECT_EQ(RSAHelper::RSAEncrypt(std::string(117, 'a')).size(), 128u);
