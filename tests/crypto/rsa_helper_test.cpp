@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "crypto/crypto_errors.h"
@@ -173,10 +177,51 @@ TEST_F(RSAHelperTest, OneBlockHoldsAtMost117Utf8Bytes) {
     EXPECT_THROW(RSAHelper::RSAEncrypt(OptionalText{}), ArgumentNullError);
 }
 
+// The key's raw RSA of a whole block: a block with whatever padding the caller wrote.
+Bytes RawBlock(const RsaKey& key, const Bytes& padded) {
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+        EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr), EVP_PKEY_CTX_free);
+    Bytes block(padded.size());
+    std::size_t length = block.size();
+    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) <= 0 ||
+        EVP_PKEY_encrypt(context.get(), block.data(), &length, padded.data(), padded.size()) <= 0)
+        throw std::runtime_error("raw RSA failed");
+    return block;
+}
+
 TEST_F(RSAHelperTest, BlocksForThePeerAreNotReadableWithTheGamesKey) {
     const Bytes first = RSAHelper::RSAEncrypt("hello peer");
     EXPECT_NE(RSAHelper::RSAEncrypt("hello peer"), first);
     EXPECT_THROW(RSAHelper::RSADecrypt(first), CryptoError);
+}
+
+// A 128-byte block 00, type, fill bytes, with a zero at zeroAt (none when 0).
+Bytes Padded(uint8_t type, uint8_t fill, std::size_t zeroAt) {
+    Bytes block(128, fill);
+    block[0] = 0x00;
+    block[1] = type;
+    if (zeroAt != 0)
+        block[zeroAt] = 0x00;
+    return block;
+}
+
+// Bad padding raises; it never comes back as some other text.
+TEST_F(RSAHelperTest, BlocksWithBadPaddingFail) {
+    struct Case {
+        const char* what;
+        Bytes padded;
+    };
+    const Case cases[] = {
+        {"signature padding", Padded(0x01, 0xff, 100)},
+        {"no zero after the padding", Padded(0x02, 0x5a, 0)},
+        {"padding under eight bytes", Padded(0x02, 0x41, 5)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(RSAHelper::RSADecrypt(RawBlock(Pairs().game, c.padded)), CryptoError)
+            << c.what;
+    }
+    EXPECT_EQ(RSAHelper::RSADecrypt(RawBlock(Pairs().game, Padded(0x02, 0x41, 125))), "AA");
 }
 
 TEST_F(RSAHelperTest, BlocksUnderTheGamesPublicHalfComeBack) {
