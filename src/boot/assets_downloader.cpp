@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "boot/asset_path.h"
+#include "boot/asset_url.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
@@ -91,7 +92,23 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
+    QueueRecordedFiles();
     StartTasks();
+}
+
+// The files of the resume record take no task: they are all counted in the next frame,
+// while the tasks fetch the others from the start.
+void AssetsDownloader::QueueRecordedFiles() {
+    for (size_t index = 0; index < totalList.size(); ++index) {
+        std::string key = std::to_string(index);
+        if (!loadedDic.contains(key))
+            continue;
+        bool& taken = taskDic[key];
+        if (taken)
+            continue;
+        taken = true;
+        downloadList.push_back({[this, index] { RecordFinished(index); }});
+    }
 }
 
 void AssetsDownloader::ContinueDownload() {
@@ -114,21 +131,15 @@ void AssetsDownloader::DownLoadAssets() {
     firstUntaken_ = index;
     if (index >= totalList.size())
         return;
-    std::string key = std::to_string(index);
-    taskDic[key] = true;
+    taskDic[std::to_string(index)] = true;
     const ManifestConfig& entry = totalList[index];
-
-    if (loadedDic.contains(key)) {
-        downloadList.push_back({[this, index] { FinishAsset(index); }});
-        return;
-    }
     std::string assetPath = ToAssetPath(entry.path);
     if (!IsInsideRoot(persistentPath, assetPath)) {
         FailAttempt(index, assetPath,
                     "the path " + entry.path + " leaves the storage root; nothing is fetched");
         return;
     }
-    auto request = WebRequest::Get(preUrl + "/" + assetPath);
+    auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
     std::weak_ptr<Object> self = weak_from_this();
     CoroutineReplacer::Instance()->AddLoading(request, [self, this, index, request, assetPath] {
@@ -188,6 +199,12 @@ void AssetsDownloader::SaveAsset(const std::string& assetPath,
 }
 
 void AssetsDownloader::FinishAsset(size_t index) {
+    RecordFinished(index);
+    if (!isDownloadError && loadedNum != static_cast<int>(totalList.size()))
+        DownLoadAssets();
+}
+
+void AssetsDownloader::RecordFinished(size_t index) {
     std::string key = std::to_string(index);
     ++loadedNum;
     loadedSize += static_cast<double>(totalList[index].size);
@@ -196,8 +213,6 @@ void AssetsDownloader::FinishAsset(size_t index) {
     resumeBehind_ = true;
     CommitResumeRecordIfDue();
     failedDic[key] = 0;
-    if (!isDownloadError && loadedNum != static_cast<int>(totalList.size()))
-        DownLoadAssets();
 }
 
 void AssetsDownloader::FailAsset(size_t index) {
@@ -238,6 +253,10 @@ void AssetsDownloader::OnDestroy() {
 }
 
 void AssetsDownloader::Update() {
+    std::vector<DownloadItem> recorded = std::move(downloadList);
+    downloadList.clear();
+    for (auto& item : recorded)
+        item.callBack();
     CommitResumeRecordIfDue();
     if (onLoadUpdate) {
         onLoadUpdate();
@@ -249,14 +268,6 @@ void AssetsDownloader::Update() {
                 onSaveOver();
         }
     }
-    if (!nextFrameCallList.empty()) {
-        Callback next = std::move(nextFrameCallList.front());
-        nextFrameCallList.pop_front();
-        next();
-    }
-    for (auto item = downloadList.rbegin(); item != downloadList.rend(); ++item)
-        nextFrameCallList.push_back(std::move(item->callBack));
-    downloadList.clear();
 }
 
 }  // namespace velmor

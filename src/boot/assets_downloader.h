@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +16,7 @@ namespace velmor {
 
 class WebRequest;
 
-// A completion of a file found finished in the resume record, waiting for its frame.
+// The counting of a file found finished in the resume record, waiting for the next frame.
 struct DownloadItem {
     std::function<void()> callBack;
 };
@@ -72,8 +71,8 @@ class AssetsDownloader : public Component {
     bool isDownloadError = false;
     std::vector<ManifestConfig> totalList;
     std::string cacheSavePath = "";
+    // Run all in the next frame step: a long record must not hold the tasks back.
     std::vector<DownloadItem> downloadList;
-    std::deque<Callback> nextFrameCallList;
 
   protected:
     void Update() override;
@@ -85,7 +84,10 @@ class AssetsDownloader : public Component {
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                        const std::string& assetPath);
     void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
+    void QueueRecordedFiles();
     void FinishAsset(size_t index);
+    // The finishing steps without starting the next task.
+    void RecordFinished(size_t index);
     void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason);
     void FailAsset(size_t index);
     void WriteResumeFile() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,9 +152,14 @@ class PatchScene : public Component {
     static std::pair<int, int> DesignSizeFor(float rootWidth, float rootHeight);
     // Extracts the file entries of the archive below outFolder (on a worker
     // thread), counting them in the shared counters. Throws for an archive that
-    // cannot be read, a damaged one, and one with an entry whose name is
-    // absolute or has a ".." segment (then nothing is written).
+    // cannot be read, a damaged one, one with an entry whose name is absolute or
+    // has a ".." segment, and one whose entries' sizes add up to more than
+    // extractFreeSpace(outFolder) (then nothing is written); and for an entry that
+    // holds more data than its header states (that file is removed).
     static void ExtractZipFile(const std::string& archiveFilenameIn, const std::string& outFolder);
+    // The bytes a folder's file system has free for new files; tests replace it.
+    using FreeSpaceQuery = std::function<std::uintmax_t(const std::string& folder)>;
+    static FreeSpaceQuery extractFreeSpace;
     // Asks running extraction workers to stop after their current entry and waits for them.
     static void StopExtraction();
 

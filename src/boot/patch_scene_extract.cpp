@@ -5,8 +5,10 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -50,13 +52,48 @@ struct ArchiveCloser {
 struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
-struct FileCloser {
-    int fd;
-    ~FileCloser() {
-        if (fd >= 0)
-            ::close(fd);
+// A file being written from an entry; it is removed again unless it was completed.
+class TargetFile {
+  public:
+    explicit TargetFile(std::string path)
+        : path_(std::move(path)),
+          fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
+    ~TargetFile() {
+        if (fd_ < 0)
+            return;
+        ::close(fd_);
+        ::unlink(path_.c_str());
     }
+    TargetFile(const TargetFile&) = delete;
+    TargetFile& operator=(const TargetFile&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // Closes the file and keeps it; false (and the file removed) when the close reports
+    // a failed write.
+    bool Complete() {
+        if (::close(std::exchange(fd_, -1)) == 0)
+            return true;
+        int error = errno;
+        ::unlink(path_.c_str());
+        errno = error;
+        return false;
+    }
+
+  private:
+    std::string path_;
+    int fd_;
 };
+
+struct FileEntry {
+    zip_uint64_t index;
+    std::string name;
+    zip_uint64_t size;  // as the archive's header states it
+};
+
+std::uintmax_t FreeBytesIn(const std::string& folder) {
+    return fs::space(folder).available;
+}
 
 bool IsFolderEntry(std::string_view name) {
     return !name.empty() && name.back() == '/';
@@ -75,25 +112,40 @@ std::unique_ptr<zip_t, ArchiveCloser> OpenArchive(const std::string& path) {
     return std::unique_ptr<zip_t, ArchiveCloser>(archive);
 }
 
-// Names of the file entries, by index; folder entries are left out. An entry name may
+// The file entries in archive order; folder entries are left out. An entry name may
 // only name a place below the target folder.
-std::vector<std::pair<zip_uint64_t, std::string>> FileEntries(zip_t* archive,
-                                                              const std::string& path,
-                                                              const std::string& outFolder) {
-    std::vector<std::pair<zip_uint64_t, std::string>> files;
+std::vector<FileEntry> FileEntries(zip_t* archive, const std::string& path,
+                                   const std::string& outFolder) {
+    std::vector<FileEntry> files;
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
         // Names are taken as UTF-8 whatever the archive's flags say.
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name)
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &stat) != 0)
             throw ExtractError(path, zip_strerror(archive));
-        if (!IsInsideRoot(outFolder, name))
-            throw ExtractError(path, std::string("entry \"") + name +
+        if (!(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            throw ExtractError(path, "entry " + std::to_string(i) + " has no name or size");
+        if (!IsInsideRoot(outFolder, stat.name))
+            throw ExtractError(path, std::string("entry \"") + stat.name +
                                          "\" would be written outside the target folder");
-        if (!IsFolderEntry(name))
-            files.emplace_back(static_cast<zip_uint64_t>(i), name);
+        if (!IsFolderEntry(stat.name))
+            files.push_back({static_cast<zip_uint64_t>(i), stat.name, stat.size});
     }
     return files;
+}
+
+// A small archive can expand to more than the disk holds: it is refused before a file
+// is written.
+void RequireRoomFor(const std::vector<FileEntry>& files, const std::string& outFolder,
+                    const std::string& path) {
+    constexpr std::uintmax_t kMost = std::numeric_limits<std::uintmax_t>::max();
+    std::uintmax_t needed = 0;
+    for (const auto& file : files)
+        needed = file.size > kMost - needed ? kMost : needed + file.size;
+    std::uintmax_t free = PatchScene::extractFreeSpace(outFolder);
+    if (needed > free)
+        throw ExtractError(path, fmt::format("its files need {} bytes and {} has {} bytes free",
+                                             needed, outFolder, free));
 }
 
 // Creates folders below outFolder, remembering the last one made.
@@ -110,23 +162,30 @@ class FolderMaker {
     fs::path last_;
 };
 
-void WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target,
+// Writes the entry's data to target; an entry that holds more than its header states
+// is stopped there, and a target left unfinished by any error is removed.
+void WriteEntry(zip_t* archive, const FileEntry& file, const std::string& target,
                 const std::string& path) {
-    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, file.index, 0));
     if (!entry)
         throw ExtractError(path, zip_strerror(archive));
-    FileCloser out{::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (out.fd < 0)
+    TargetFile out(target);
+    if (!out.opened())
         throw ExtractError(path, "cannot create " + target + ": " + std::strerror(errno));
     char buffer[kCopyBufferSize];
-    for (;;) {
+    for (zip_uint64_t total = 0;;) {
         zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
         if (got < 0)
             throw ExtractError(path, zip_file_strerror(entry.get()));
         if (got == 0)
             break;
+        total += static_cast<zip_uint64_t>(got);
+        if (total > file.size)
+            throw ExtractError(path, fmt::format("entry \"{}\" holds more than the {} bytes "
+                                                 "its header states",
+                                                 file.name, file.size));
         for (zip_int64_t written = 0; written < got;) {
-            ssize_t n = ::write(out.fd, buffer + written, static_cast<size_t>(got - written));
+            ssize_t n = ::write(out.fd(), buffer + written, static_cast<size_t>(got - written));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -134,7 +193,7 @@ void WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target,
             written += n;
         }
     }
-    if (::close(std::exchange(out.fd, -1)) != 0)
+    if (!out.Complete())
         throw ExtractError(path, "cannot write " + target + ": " + std::strerror(errno));
 }
 
@@ -151,22 +210,25 @@ void ExtractAndRemove(const std::string& archivePath, const std::string& targetF
 
 }  // namespace
 
+PatchScene::FreeSpaceQuery PatchScene::extractFreeSpace = FreeBytesIn;
+
 void PatchScene::ExtractZipFile(const std::string& archiveFilenameIn,
                                 const std::string& outFolder) {
     auto archive = OpenArchive(archiveFilenameIn);
     auto files = FileEntries(archive.get(), archiveFilenameIn, outFolder);
+    RequireRoomFor(files, outFolder, archiveFilenameIn);
     totalExtractNum.fetch_add(static_cast<float>(files.size()));
     showExtractProgress = beenStartThread.fetch_add(1) + 1 == needStartThread.load();
 
     fs::path root(outFolder);
     FolderMaker folders;
-    for (const auto& [index, name] : files) {
+    for (const auto& file : files) {
         if (TheWorkers().stop)
             throw ExtractError(archiveFilenameIn, "stopped");
-        fs::path target = root / name;
+        fs::path target = root / file.name;
         if (target.has_parent_path())
             folders.Ensure(target.parent_path());
-        WriteEntry(archive.get(), index, target.string(), archiveFilenameIn);
+        WriteEntry(archive.get(), file, target.string(), archiveFilenameIn);
         curExtractNum.fetch_add(1);
     }
     beenExtractZipNum.fetch_add(1);

@@ -1,7 +1,9 @@
 #include "crypto/rsa_helper.h"
 
+#include <openssl/core_names.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 #include <openssl/rsa.h>
 
 #include <memory>
@@ -61,6 +63,21 @@ ContextPtr Pkcs1Context(const RsaKey& key, int (*init)(EVP_PKEY_CTX*)) {
     return context;
 }
 
+#ifdef OSSL_PKEY_PARAM_IMPLICIT_REJECTION
+// From OpenSSL 3.2 on, a block with bad padding decrypts to random bytes unless this is
+// turned off; a block made for another key must fail instead.
+void TurnOffImplicitRejection(EVP_PKEY_CTX* context) {
+    unsigned int implicitRejection = 0;
+    const OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_uint(OSSL_PKEY_PARAM_IMPLICIT_REJECTION, &implicitRejection),
+        OSSL_PARAM_construct_end()};
+    if (EVP_PKEY_CTX_set_params(context, params) <= 0) {
+        ERR_clear_error();
+        throw CryptoError("cannot turn off the implicit rejection of RSA padding");
+    }
+}
+#endif
+
 }  // namespace
 
 void RSAHelper::SetSendKey(OptionalText sendKey) {
@@ -107,6 +124,9 @@ std::string RSAHelper::RSADecrypt(OptionalBytes content) {
                           " bytes, not " + std::to_string(content->size()));
     }
     const ContextPtr context = Pkcs1Context(key, EVP_PKEY_decrypt_init);
+#ifdef OSSL_PKEY_PARAM_IMPLICIT_REJECTION
+    TurnOffImplicitRejection(context.get());
+#endif
     Bytes plain(blockSize);
     std::size_t length = plain.size();
     if (EVP_PKEY_decrypt(context.get(), plain.data(), &length, content->data(), content->size()) <=

@@ -10,6 +10,8 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "crypto/base64.h"
@@ -52,16 +54,80 @@ using BigNum = std::unique_ptr<BIGNUM, BnFree>;
     throw CryptoError(message);
 }
 
-BigNum ReadComponent(const pugi::xml_node& root, const char* element) {
+int StandardBase64Value(char c) {
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Standard Base64 read strictly: whitespace may separate the characters, nothing else
+// outside the alphabet may occur, the length is a multiple of four, and the padding and
+// the bits it leaves unused are exact. A stray character must not make another number.
+std::optional<Bytes> StrictBase64(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (!IsXmlSpace(c))
+            digits.push_back(c);
+    if (digits.size() % 4 != 0)
+        return std::nullopt;
+    size_t padding = 0;
+    while (padding < 2 && padding < digits.size() && digits[digits.size() - 1 - padding] == '=')
+        ++padding;
+    Bytes bytes;
+    uint32_t bits = 0;
+    int bitCount = 0;
+    for (size_t at = 0; at < digits.size() - padding; ++at) {
+        int value = StandardBase64Value(digits[at]);
+        if (value < 0)
+            return std::nullopt;
+        bits = (bits << 6) | static_cast<uint32_t>(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            bytes.push_back(static_cast<uint8_t>(bits >> bitCount));
+            bits &= (1u << bitCount) - 1;
+        }
+    }
+    if (bits != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+// The text of an element that appears once and holds nothing but text.
+std::string_view ComponentText(const pugi::xml_node& root, const char* element) {
     const pugi::xml_node node = root.child(element);
     if (!node)
         throw CryptoError(std::string("RSA key text lacks the element \"") + element + "\"");
-    Bytes value;
-    try {
-        value = Base64::FromBase64String(std::string_view(node.child_value()));
-    } catch (const FormatError&) {
-        throw CryptoError(std::string("RSA key element \"") + element + "\" is not Base64");
+    const pugi::xml_node text = node.first_child();
+    const bool onlyText =
+        !text || (text == node.last_child() &&
+                  (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata));
+    if (node.next_sibling(element) || !onlyText) {
+        throw CryptoError(std::string("RSA key element \"") + element +
+                          "\" must appear once and hold only its number");
     }
+    return text.value();
+}
+
+BigNum ReadComponent(const pugi::xml_node& root, const char* element) {
+    const std::optional<Bytes> decoded = StrictBase64(ComponentText(root, element));
+    if (!decoded) {
+        throw CryptoError(std::string("RSA key element \"") + element +
+                          "\" is not standard Base64 with exact padding");
+    }
+    const Bytes& value = *decoded;
     if (value.empty()) {
         throw CryptoError(std::string("RSA key element \"") + element + "\" holds no number");
     }

@@ -19,6 +19,35 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The path of a request target ("/res/a%20b.bin?x" -> "/res/a b.bin"), every "%XX"
+// decoded once; nothing for a "%" not followed by two hexadecimal digits.
+std::optional<std::string> DecodedPath(const std::string& target) {
+    std::string path;
+    for (size_t at = 0; at < target.size() && target[at] != '?'; ++at) {
+        if (target[at] != '%') {
+            path.push_back(target[at]);
+            continue;
+        }
+        int high = at + 2 < target.size() ? HexValue(target[at + 1]) : -1;
+        int low = high >= 0 ? HexValue(target[at + 2]) : -1;
+        if (low < 0)
+            return std::nullopt;
+        path.push_back(static_cast<char>(high * 16 + low));
+        at += 2;
+    }
+    return path;
+}
+
 // The file a request path names inside root, or nothing when it would leave root.
 std::optional<fs::path> FileInside(const fs::path& root, const std::string& requestPath) {
     if (requestPath.empty() || requestPath[0] != '/' ||
@@ -87,7 +116,14 @@ void DevPublisher::InstallRoutes() {
     }
     server_->Get(R"(/(manifest|res)/.+)",
                  [this](const httplib::Request& request, httplib::Response& response) {
-                     auto file = FileInside(options_.root, request.path);
+                     // The library's own decoding also takes "%uXXXX" and lets a stray
+                     // "%" through; names are decoded here as a static server does.
+                     auto path = DecodedPath(request.target);
+                     if (!path) {
+                         response.status = 400;
+                         return;
+                     }
+                     auto file = FileInside(options_.root, *path);
                      if (!file) {
                          response.status = 403;
                          return;

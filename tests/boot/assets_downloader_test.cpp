@@ -71,6 +71,12 @@ class AssetsDownloaderTest : public ::testing::Test {
         totalSize += static_cast<double>(body.size());
     }
 
+    // The file's first `times` answers are 500.
+    void FailFirst(const std::string& assetPath, int times) {
+        std::lock_guard lock(mutex);
+        failuresLeft[assetPath] = times;
+    }
+
     // Routes registered before this one (a case's own answers) take precedence.
     void ServeFiles() {
         server.Get("/res/(.*)",
@@ -222,7 +228,7 @@ TEST_F(AssetsDownloaderTest, AFileThatFailsThreeTimesAndThenSucceedsShowsNoError
     AddFile("a.ab", "aaa");
     AddFile("flaky.ab", "fff");
     AddFile("c.ab", "ccc");
-    failuresLeft["flaky.ab"] = 3;
+    FailFirst("flaky.ab", 3);
     Start();
     ASSERT_TRUE(RunUntilSaved());
     EXPECT_EQ(errors, 0);
@@ -236,7 +242,7 @@ TEST_F(AssetsDownloaderTest, FourFailuresReportOnceAndContinueRetriesTheFailedFi
     AddFile("bad.ab", "new content");
     for (int i = 0; i < 6; ++i)
         AddFile("ok" + std::to_string(i) + ".ab", "ok");
-    failuresLeft["bad.ab"] = 4;
+    FailFirst("bad.ab", 4);
     WriteFile(root() / "bad.ab", "old content");
     Start();
     ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
@@ -252,10 +258,14 @@ TEST_F(AssetsDownloaderTest, FourFailuresReportOnceAndContinueRetriesTheFailedFi
     EXPECT_EQ(ReadFile(root() / "bad.ab"), "old content");
     EXPECT_EQ(static_cast<size_t>(AssetsDownloader::loadedNum), fetchedAtError - 4);
 
+    // The order in which the server takes parallel requests is its own: the failed file
+    // must be the first one sent again.
     downloader->ContinueDownload();
     EXPECT_FALSE(downloader->isDownloadError);
+    const auto& sent = CoroutineReplacer::Instance()->LoadingList;
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front().webRequest->url(), server.Url("/res/bad.ab"));
     ASSERT_TRUE(RunUntilSaved());
-    EXPECT_EQ(Fetched()[fetchedAtError], "bad.ab");
     EXPECT_EQ(ReadFile(root() / "bad.ab"), "new content");
     EXPECT_EQ(Fetched().size(), 4u + 7u);
     EXPECT_EQ(errors, 1);
@@ -333,7 +343,7 @@ TEST_F(AssetsDownloaderTest, PathsThatLeaveTheStorageRootAreNeverFetched) {
     EXPECT_EQ(Fetched(), std::vector<std::string>{"first.ab"});
 }
 
-TEST_F(AssetsDownloaderTest, ResumesFromTheRecordOfTheSameListOneFilePerFrame) {
+TEST_F(AssetsDownloaderTest, ResumesCountingTheRecordInOneFrameWhileTheOthersAreFetched) {
     for (int i = 0; i < 5; ++i)
         AddFile("f" + std::to_string(i) + ".ab", "content " + std::to_string(i));
     SettingsStore::Current().SetString("download_list_key_10000",
@@ -342,12 +352,14 @@ TEST_F(AssetsDownloaderTest, ResumesFromTheRecordOfTheSameListOneFilePerFrame) {
     auto open = CloseGate();
 
     Start();
+    // The two files left are asked for at once, before any frame has run.
+    ASSERT_TRUE(test::PollUntil([this] { return concurrent == 2; }));
     std::vector<int> finishedPerFrame;
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         engine.RunFrame();
         finishedPerFrame.push_back(AssetsDownloader::loadedNum);
     }
-    EXPECT_EQ(finishedPerFrame, (std::vector<int>{0, 1, 2, 3, 3}));
+    EXPECT_EQ(finishedPerFrame, (std::vector<int>{3, 3, 3}));
     open.set_value();
     ASSERT_TRUE(RunUntilSaved());
 
@@ -358,6 +370,28 @@ TEST_F(AssetsDownloaderTest, ResumesFromTheRecordOfTheSameListOneFilePerFrame) {
               (std::multiset<std::string>{"0", "0", "1", "1", "2", "3", "3", "4"}));
     EXPECT_EQ(ResumeRecord().rfind(",0,3,1", 0), 0u);
     EXPECT_EQ(downloader->loadedSize, totalSize);
+}
+
+TEST_F(AssetsDownloaderTest, AListWhollyInTheRecordIsSavedInTheFirstFrameWithoutARequest) {
+    for (int i = 0; i < 300; ++i)
+        AddFile("f" + std::to_string(i) + ".ab", "x");
+    std::string record;
+    for (int i = 299; i >= 0; --i)
+        record += "," + std::to_string(i);
+    SettingsStore::Current().SetString("download_list_key_10000",
+                                       AssetsDownloader::ListDigest(list));
+    WriteFile(root() / "donwload_cache.txt", record);
+
+    Start();
+    engine.RunFrame();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(AssetsDownloader::loadedNum, 300);
+    EXPECT_EQ(downloader->loadedSize, totalSize);
+    EXPECT_TRUE(CoroutineReplacer::Instance()->LoadingList.empty());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(ResumeRecord().rfind(record, 0), 0u);
+    EXPECT_EQ(RecordedIndices(ResumeRecord()).size(), 600u);
 }
 
 TEST_F(AssetsDownloaderTest, ARecordOfAnotherListIsEmptiedAndEverythingFetched) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "boot/patch_scene.h"
 #include "boot/zip_writer.h"
@@ -31,7 +33,19 @@ class Extraction : public ::testing::Test {
         PatchScene::showExtractProgress = false;
         fs::create_directories(out);
     }
+    void TearDown() override { PatchScene::extractFreeSpace = defaultFreeSpace; }
 
+    // Runs the extraction and gives its error's text ("" when it succeeded).
+    std::string ExtractionError() {
+        try {
+            PatchScene::ExtractZipFile(archive, out.string());
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    PatchScene::FreeSpaceQuery defaultFreeSpace = PatchScene::extractFreeSpace;
     test::TempDir dir;
     std::string archive = (dir / "LuaPath.zip").string();
     fs::path out = dir / "root" / "LuaPath";
@@ -89,6 +103,41 @@ TEST_F(Extraction, DamagedArchivesAreErrors) {
 
     EXPECT_THROW(PatchScene::ExtractZipFile((dir / "missing.zip").string(), out.string()),
                  std::runtime_error);
+}
+
+TEST_F(Extraction, AnArchiveThatExpandsToMoreThanTheFreeSpaceIsRefusedBeforeAnyFile) {
+    test::WriteZip(archive,
+                   {{"a.txt", std::string(6000, 'a')}, {"b/c.txt", std::string(4000, 'c')}});
+    std::vector<std::string> askedAbout;
+    for (std::uintmax_t free : {9999, 10000}) {
+        PatchScene::extractFreeSpace = [&, free](const std::string& folder) {
+            askedAbout.push_back(folder);
+            return free;
+        };
+        std::string error = ExtractionError();
+        bool room = free >= 10000;
+        EXPECT_EQ(error.empty(), room) << free;
+        if (!room) {
+            EXPECT_NE(error.find("need 10000 bytes"), std::string::npos) << error;
+        }
+        EXPECT_EQ(fs::exists(out / "a.txt"), room) << free;
+        EXPECT_EQ(PatchScene::totalExtractNum, room ? 2 : 0) << free;
+        EXPECT_EQ(PatchScene::beenStartThread, room ? 1 : 0) << free;
+    }
+    EXPECT_EQ(askedAbout, (std::vector<std::string>{out.string(), out.string()}));
+    EXPECT_GT(defaultFreeSpace(out.string()), 0u);
+}
+
+TEST_F(Extraction, AnEntryThatHoldsMoreThanItsHeaderStatesIsStoppedAndRemoved) {
+    test::WriteZip(archive, {{"first.txt", "whole"}, {"bomb.txt", std::string(1 << 20, 'x')}});
+    test::SetDeclaredSize(archive, "bomb.txt", 10000);
+    std::string error = ExtractionError();
+    EXPECT_NE(error.find("\"bomb.txt\" holds more than the 10000 bytes"), std::string::npos)
+        << error;
+    EXPECT_FALSE(fs::exists(out / "bomb.txt"));
+    EXPECT_EQ(Read(out / "first.txt"), "whole");
+    EXPECT_EQ(PatchScene::curExtractNum, 1);
+    EXPECT_EQ(PatchScene::beenExtractZipNum, 0);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "crypto/crypto_errors.h"
@@ -101,6 +105,66 @@ TEST(RsaKey, ErrorsNameTheMissingElementAndNeverQuoteTheText) {
     EXPECT_THROW(RSAHelper::SetReciveKey(Pairs().game.ToXml(RsaKey::Part::Public)), CryptoError);
 }
 
+// The text between <element> and </element>, and the key text with it replaced.
+std::string ElementText(const std::string& xml, const std::string& element) {
+    const std::size_t start = xml.find("<" + element + ">") + element.size() + 2;
+    return xml.substr(start, xml.find("</" + element + ">") - start);
+}
+
+std::string WithElementText(std::string xml, const std::string& element, const std::string& text) {
+    const std::size_t start = xml.find("<" + element + ">") + element.size() + 2;
+    xml.replace(start, xml.find("</" + element + ">") - start, text);
+    return xml;
+}
+
+TEST(RsaKey, ComponentsAreStrictStandardBase64AndTheErrorNamesTheElement) {
+    const std::string xml = Pairs().game.ToXml(RsaKey::Part::Private);
+    const std::string modulus = ElementText(xml, "Modulus");  // 128 bytes: one "="
+    const std::string p = ElementText(xml, "P");              // 64 bytes: "=="
+    ASSERT_EQ(modulus.substr(modulus.size() - 2, 1).find('='), std::string::npos);
+    ASSERT_EQ(p.substr(p.size() - 2), "==");
+
+    // The last digit before "=" with one of the two bits the padding leaves unused set.
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string unusedBits = modulus;
+    char& last = unusedBits[unusedBits.size() - 2];
+    last = alphabet[alphabet.find(last) ^ 1];
+    struct Case {
+        const char* what;
+        const char* element;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a stray character", "Modulus", modulus.substr(0, 40) + "!" + modulus.substr(40)},
+        {"a URL-safe digit", "Modulus", "-" + modulus.substr(1)},
+        {"padding missing", "Modulus", modulus.substr(0, modulus.size() - 1)},
+        {"padding in the middle", "Modulus", modulus.substr(0, 8) + "====" + modulus.substr(8)},
+        {"too much padding", "P", p + "===="},
+        {"unused bits set", "Modulus", unusedBits},
+        {"a digit short", "D", ElementText(xml, "D").substr(1)},
+        {"an element inside", "Exponent", "AQ<b/>AB"},
+        {"named twice", "Q", ElementText(xml, "Q") + "</Q><Q>AQAB"},
+    };
+    for (const auto& c : cases) {
+        try {
+            RsaKey::FromXml(WithElementText(xml, c.element, c.text), RsaKey::Part::Private);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const CryptoError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + std::string(c.element) + "\""), std::string::npos)
+                << c.what << ": " << message;
+            EXPECT_EQ(message.find(modulus.substr(20, 16)), std::string::npos) << message;
+        }
+    }
+
+    std::string wrapped = "\n  ";
+    for (std::size_t at = 0; at < modulus.size(); at += 64)
+        wrapped += modulus.substr(at, 64) + "\r\n\t ";
+    EXPECT_EQ(RsaKey::FromXml(WithElementText(xml, "Modulus", wrapped), RsaKey::Part::Private)
+                  .ToXml(RsaKey::Part::Private),
+              xml);
+}
+
 TEST_F(RSAHelperTest, OneBlockHoldsAtMost117Utf8Bytes) {
     EXPECT_EQ(RSAHelper::RSAEncrypt("").size(), 128u);
     EXPECT_EQ(RSAHelper::RSAEncrypt(std::string(117, 'a')).size(), 128u);
@@ -113,10 +177,51 @@ TEST_F(RSAHelperTest, OneBlockHoldsAtMost117Utf8Bytes) {
     EXPECT_THROW(RSAHelper::RSAEncrypt(OptionalText{}), ArgumentNullError);
 }
 
+// The key's raw RSA of a whole block: a block with whatever padding the caller wrote.
+Bytes RawBlock(const RsaKey& key, const Bytes& padded) {
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+        EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr), EVP_PKEY_CTX_free);
+    Bytes block(padded.size());
+    std::size_t length = block.size();
+    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) <= 0 ||
+        EVP_PKEY_encrypt(context.get(), block.data(), &length, padded.data(), padded.size()) <= 0)
+        throw std::runtime_error("raw RSA failed");
+    return block;
+}
+
 TEST_F(RSAHelperTest, BlocksForThePeerAreNotReadableWithTheGamesKey) {
     const Bytes first = RSAHelper::RSAEncrypt("hello peer");
     EXPECT_NE(RSAHelper::RSAEncrypt("hello peer"), first);
     EXPECT_THROW(RSAHelper::RSADecrypt(first), CryptoError);
+}
+
+// A 128-byte block 00, type, fill bytes, with a zero at zeroAt (none when 0).
+Bytes Padded(uint8_t type, uint8_t fill, std::size_t zeroAt) {
+    Bytes block(128, fill);
+    block[0] = 0x00;
+    block[1] = type;
+    if (zeroAt != 0)
+        block[zeroAt] = 0x00;
+    return block;
+}
+
+// Bad padding raises; it never comes back as some other text.
+TEST_F(RSAHelperTest, BlocksWithBadPaddingFail) {
+    struct Case {
+        const char* what;
+        Bytes padded;
+    };
+    const Case cases[] = {
+        {"signature padding", Padded(0x01, 0xff, 100)},
+        {"no zero after the padding", Padded(0x02, 0x5a, 0)},
+        {"padding under eight bytes", Padded(0x02, 0x41, 5)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(RSAHelper::RSADecrypt(RawBlock(Pairs().game, c.padded)), CryptoError)
+            << c.what;
+    }
+    EXPECT_EQ(RSAHelper::RSADecrypt(RawBlock(Pairs().game, Padded(0x02, 0x41, 125))), "AA");
 }
 
 TEST_F(RSAHelperTest, BlocksUnderTheGamesPublicHalfComeBack) {

@@ -85,6 +85,13 @@ TEST(SecretFile, KeyFilesMustHoldTheirKindOfKey) {
     const std::string message = MessageOf([&] { SecretFile::ReadPrivateKey(notPrivate); });
     EXPECT_NE(message.find("\"P\""), std::string::npos) << message;
     EXPECT_NE(message.find(notPrivate.string()), std::string::npos) << message;
+
+    std::string damaged = publicXml;
+    damaged.insert(damaged.find("<Modulus>") + 30, "!");
+    const auto damagedFile = Write(dir, "damaged.xml", damaged, 0644);
+    const std::string refused = MessageOf([&] { SecretFile::ReadPublicKey(damagedFile); });
+    EXPECT_NE(refused.find("\"Modulus\""), std::string::npos) << refused;
+    EXPECT_NE(refused.find(damagedFile.string()), std::string::npos) << refused;
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class Publisher : public ::testing::Test {
         Write(dir / "server/hotfix", R"({"LuaHotfix":"x"})");
         Write(dir / "server/manifest/manifest", R"({"assetsList":[]})");
         Write(dir / "server/res/ui/a.ab", std::string("\x00\x01bytes", 7));
+        Write(dir / "server/res/odd dir/a+b&c?100%.bin", "odd");
         Write(dir / "secret.txt", "outside");
         publisher = std::make_unique<DevPublisher>(
             PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
@@ -82,6 +83,26 @@ TEST_F(Publisher, ServesContentFilesByteForByteAndRefusesPathsOutsideTheFolder) 
     EXPECT_EQ(RawGet(publisher->port(), "/res/../../secret.txt").find("200"), std::string::npos);
     EXPECT_EQ(RawGet(publisher->port(), "/res/%2e%2e/%2e%2e/secret.txt").find("200"),
               std::string::npos);
+}
+
+TEST_F(Publisher, DecodesEachEscapeOnceAndRefusesMalformedOnes) {
+    struct Case {
+        const char* target;
+        const char* statusLine;
+    };
+    const Case cases[] = {
+        {"/res/odd%20dir/a%2Bb%26c%3F100%25.bin", "HTTP/1.1 200 OK"},
+        {"/res/odd%20dir/a+b&c%3f100%25.bin?ignored=1", "HTTP/1.1 200 OK"},
+        {"/res/%75i/a.ab", "HTTP/1.1 200 OK"},
+        {"/res/odd%20dir/a+b&c?100%.bin", "HTTP/1.1 404 Not Found"},
+        {"/res/%2575i/a.ab", "HTTP/1.1 404 Not Found"},
+        {"/res/%u0075i/a.ab", "HTTP/1.1 400 Bad Request"},
+        {"/res/ui/a.ab%zz", "HTTP/1.1 400 Bad Request"},
+        {"/res/ui/a.ab%2", "HTTP/1.1 400 Bad Request"},
+        {"/res/ui%00/a.ab", "HTTP/1.1 403 Forbidden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RawGet(publisher->port(), c.target), c.statusLine) << c.target;
 }
 
 }  // namespace
