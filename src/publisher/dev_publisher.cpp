@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/base/path_inside.h"
@@ -153,17 +154,27 @@ void DevPublisher::Bind() {
 
 void DevPublisher::Start() {
     Bind();
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    listening_ = true;
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listening_ = false;
+    });
 }
 
 void DevPublisher::Run() {
     Bind();
+    listening_ = true;
     server_->listen_after_bind();
+    listening_ = false;
 }
 
+// The server ignores a stop that comes before its listening thread is running,
+// so the stop is repeated until the thread has left its loop.
 void DevPublisher::Stop() {
-    if (server_)
+    while (listening_) {
         server_->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (thread_.joinable())
         thread_.join();
 }

@@ -62,6 +62,18 @@ class Publisher : public ::testing::Test {
     std::unique_ptr<DevPublisher> publisher;
 };
 
+// A stop that comes before the listening thread runs used to be lost, and the
+// stop then waited for ever.
+TEST(PublisherLifetime, StopsWhenStoppedRightAfterItStarts) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "server");
+    for (int i = 0; i < 50; ++i) {
+        DevPublisher publisher(PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
+        publisher.Start();
+        publisher.Stop();
+    }
+}
+
 TEST_F(Publisher, AnswersTheRecordsWithTheAddressesFilledIn) {
     httplib::Client client("127.0.0.1", publisher->port());
     auto version = client.Put("/version", R"({"PlatformId":"10000"})", "application/json");
