@@ -9,6 +9,7 @@
 
 #include "boot/asset_path.h"
 #include "boot/atomic_file.h"
+#include "boot/free_space.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
 #include "platform/engine/application.h"
@@ -105,6 +106,7 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
 void AssetsDownloader::ContinueDownload() {
     Log::Info("on continue download ~~~~");
     isDownloadError = false;
+    outOfSpaceFolder.clear();
     StartTasks();
 }
 
@@ -155,6 +157,7 @@ void AssetsDownloader::DownLoadAssets() {
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                                      const std::string& assetPath) {
     std::string failure;
+    bool outOfSpace = false;
     if (!request->isHttpError() && IsSuccess(*request)) {
         const auto& bytes = request->data();
         const ManifestConfig& entry = totalList[index];
@@ -166,6 +169,7 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
                 SaveAsset(assetPath, bytes);
             } catch (const std::exception& e) {
                 failure = e.what();
+                outOfSpace = IsOutOfSpace(e);
             }
         }
     } else {
@@ -175,8 +179,24 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
     request->Dispose();
     if (failure.empty())
         FinishAsset(index);
+    else if (outOfSpace)
+        FailForSpace(index, assetPath, failure);
     else
         FailAttempt(index, assetPath, failure);
+}
+
+void AssetsDownloader::FailForSpace(size_t index, const std::string& assetPath,
+                                    const std::string& reason) {
+    taskDic[std::to_string(index)] = false;
+    firstUntaken_ = std::min(firstUntaken_, index);
+    Log::Warning(reason);
+    if (isDownloadError)
+        return;
+    isDownloadError = true;
+    outOfSpaceFolder =
+        std::filesystem::path(persistentPath + "/" + assetPath).parent_path().string();
+    if (onError)
+        onError();
 }
 
 // Gives the index back and counts the failure.

@@ -4,14 +4,22 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmor {
 
 // A file that could not be written; the message names the file and the cause.
 class FileWriteError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit FileWriteError(const std::string& message, std::error_code code = {})
+        : std::runtime_error(message), code_(code) {}
+    // The system's reason (a full disk, a folder in the way), when one is known.
+    std::error_code code() const { return code_; }
+
+  private:
+    std::error_code code_;
 };
 
 enum class Durability {
