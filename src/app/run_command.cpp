@@ -112,8 +112,8 @@ int64_t ParseFrames(const std::string& text) {
     throw ShellConfigurationError("frames \"" + text + "\" is not a whole number of frames");
 }
 
-extern "C" void OnInterrupt(int) {
-    Shell::Interrupt();
+extern "C" void OnInterrupt(int signal) {
+    Shell::Interrupt(signal);
 }
 
 // SIGINT and SIGTERM end the run at the end of the frame, so the terminal and
@@ -259,6 +259,8 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         shell.Boot();
         status = shell.Run();
         context.out.flush();
+        if (!shell.giveUpReason().empty())
+            context.err << "velmor: " << shell.giveUpReason() << std::endl;
     });
 }
 
