@@ -13,9 +13,9 @@ namespace velmor {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* step, int error) {
-    throw FileWriteError("cannot write " + path.string() + ": " + step + " failed (" +
-                             std::strerror(error) + ")",
-                         std::error_code(error, std::generic_category()));
+    throw FileWriteError(
+        "cannot write " + path.string() + ": " + step + " failed (" + std::strerror(error) + ")",
+        std::error_code(error, std::generic_category()));
 }
 
 // Closes the descriptor and removes the temporary file unless the rename happened.

@@ -34,7 +34,7 @@ std::optional<uint64_t> FreeSpaceNear(std::filesystem::path folder) {
         return FreeSpaceOf(folder);
     } catch (const std::exception& e) {
         EngineLog::Warning(std::string("the free space of ") + folder.string() +
-                     " is not known, so the download goes on: " + e.what());
+                           " is not known, so the download goes on: " + e.what());
         return std::nullopt;
     }
 }

@@ -115,10 +115,9 @@ void PatchScene::OnCheckVersion() {
 void PatchScene::OnCheckRemoteVersion(const VersionConfig& versionConfig) {
     EngineLog::Info("on load version from url " + versionConfig.versionUrl);
     std::string body = R"({"PlatformId":")" + versionConfig.platformId + R"("})";
-    SendGuarded(JsonPut(versionConfig.versionUrl, body, kVersionAnswerLimit),
-                [this, versionConfig](WebRequest& done) {
-                    OnRemoteVersionLoaded(done, versionConfig);
-                });
+    SendGuarded(
+        JsonPut(versionConfig.versionUrl, body, kVersionAnswerLimit),
+        [this, versionConfig](WebRequest& done) { OnRemoteVersionLoaded(done, versionConfig); });
 }
 
 void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig) {

@@ -180,8 +180,8 @@ TEST_F(BootTest, AnAnswerThatCannotBeUsedShowsTheErrorPageAndConfirmAsksAgain) {
          "The update's fix could not be applied.", "its code failed: "},
         {"hot-fix code that fails", true, HotfixBody(Encipher("error('boom')"), ""),
          "The update's fix could not be applied.", "boom"},
-        {"version page", false, portal,
-         "The update server sent an answer that could not be read.", "is not valid JSON"},
+        {"version page", false, portal, "The update server sent an answer that could not be read.",
+         "is not valid JSON"},
         {"version of the wrong shape", false, R"({"VersionId":7})",
          "The update server sent an answer that could not be read.", "VersionId"},
     };
@@ -201,8 +201,8 @@ TEST_F(BootTest, AnAnswerThatCannotBeUsedShowsTheErrorPageAndConfirmAsksAgain) {
         std::string kind = c.hotfix ? "hot-fix" : "version";
         std::string logged = LineStartingWith("the " + kind + " answer from " + url);
         EXPECT_NE(logged.find(c.why), std::string::npos) << logged;
-        EXPECT_NE(logged.find("; it was " + std::to_string(c.body.size()) + " bytes: " +
-                              c.body.substr(0, 100)),
+        EXPECT_NE(logged.find("; it was " + std::to_string(c.body.size()) +
+                              " bytes: " + c.body.substr(0, 100)),
                   std::string::npos)
             << logged;
         // The answer goes to the log cut to its first KiB.
@@ -221,8 +221,8 @@ TEST_F(BootTest, AnAnswerThatCannotBeUsedShowsTheErrorPageAndConfirmAsksAgain) {
 
 TEST_F(BootTest, AVersionAnswerAboveItsLimitIsAFailedRequest) {
     WritePackage("1.0.0");
-    AnswerVersion({200, R"({"VersionId":"1.0.0","NoticeUrl":")" + std::string(1 << 20, 'n') +
-                            R"("})"});
+    AnswerVersion(
+        {200, R"({"VersionId":"1.0.0","NoticeUrl":")" + std::string(1 << 20, 'n') + R"("})"});
     Boot();
     ASSERT_TRUE(RunUntilPage(PatchScene::CHECK_VERSION_ERROR));
     EXPECT_TRUE(Logged("load remote version error : Body larger than 1048576 bytes"));
@@ -332,32 +332,33 @@ end
 // screen goes once the new game reports. Nothing of either patch screen stays.
 TEST_F(BootTest, BackToVersionCheckSoonAfterTheHandOverLeavesNoPatchScreen) {
     struct Case {
-        int frame;            // the game frame of the call
-        bool reportsFirst;    // the first game stored 2 under "showLoad" before the call
+        int frame;          // the game frame of the call
+        bool reportsFirst;  // the first game stored 2 under "showLoad" before the call
     } cases[] = {{2, false}, {5, false}, {2, true}, {5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("frame " + std::to_string(c.frame) + (c.reportsFirst ? ", reported" : ""));
         shell.reset();
         fs::remove_all(data);
-        WritePackage("1.0.0", {{"Main.lua.txt", R"(
+        std::string main = R"(
 local runs = SettingsStore.GetInt("seen.mainRuns", 0) + 1
 SettingsStore.SetInt("seen.mainRuns", runs)
-if runs > 1 or )" + std::string(c.reportsFirst ? "true" : "false") + R"( then
+if runs > 1 or REPORTS_FIRST then
     SettingsStore.SetInt("showLoad", 2)
 end
 local frames = 0
 function update()
     frames = frames + 1
-    if runs == 1 and frames == )" + std::to_string(c.frame) + R"( then
+    if runs == 1 and frames == CALL_FRAME then
         self:BackToVersionCheck()
     end
 end
-)"}});
+)";
+        main.replace(main.find("REPORTS_FIRST"), 13, c.reportsFirst ? "true" : "false");
+        main.replace(main.find("CALL_FRAME"), 10, std::to_string(c.frame));
+        WritePackage("1.0.0", {{"Main.lua.txt", main}});
         Boot();
         ASSERT_TRUE(RunUntil([&] { return Setting("seen.mainRuns") == 2; }));
-        ASSERT_TRUE(RunUntil([&] {
-            return Controller() == nullptr && Setting("showLoad") == 3;
-        }));
+        ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
         RunFrames(60);
         EXPECT_EQ(Controller(), nullptr);
         EXPECT_EQ(shell->engine().scene().Find("UIPanel"), nullptr);

@@ -147,11 +147,11 @@ TEST_F(UpdateTest, TheDownloadSizeShowsOnTheDownloadPromptOnly) {
     AddRemoteFile("a.ab", std::string(1536, 'a'));
     Boot();
     ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
-    auto title = Controller()->uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChild(
-        "title");
-    for (int page : {PatchScene::GET_VERSION, PatchScene::NEW_PAKCAGE,
-                     PatchScene::CHECK_VERSION_ERROR, PatchScene::DOWN_LOAD_FAILED,
-                     PatchScene::CHECK_MANIFEST_ERROR, PatchScene::BOOT_ERROR}) {
+    auto title =
+        Controller()->uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChild("title");
+    for (int page :
+         {PatchScene::GET_VERSION, PatchScene::NEW_PAKCAGE, PatchScene::CHECK_VERSION_ERROR,
+          PatchScene::DOWN_LOAD_FAILED, PatchScene::CHECK_MANIFEST_ERROR, PatchScene::BOOT_ERROR}) {
         Controller()->tipController->set_selectedIndex(page);
         EXPECT_EQ(title->shown(), page == PatchScene::GET_VERSION) << page;
     }
@@ -205,8 +205,7 @@ TEST_F(UpdateTest, AManifestThatIsNotValidShowsTheErrorPageAndConfirmAsksAgain) 
         std::string why;
     } cases[] = {
         {"negative size", R"({"path":"a.ab","size":-1,"md5":"x"})", "a negative size for \"a.ab\""},
-        {"path twice",
-         R"({"path":"a.ab","size":1,"md5":"x"},{"path":"a.ab","size":1,"md5":"y"})",
+        {"path twice", R"({"path":"a.ab","size":1,"md5":"x"},{"path":"a.ab","size":1,"md5":"y"})",
          "names the path \"a.ab\" twice"},
         {"size not a number", R"({"path":"a.ab","size":"12","md5":"x"})",
          "field \"size\" has the wrong type"},

@@ -30,7 +30,7 @@ struct Transfer {
     std::vector<uint8_t> body;
     uint64_t maxBody = 0;       // 0: no limit
     bool bodyTooLarge = false;  // the transfer stopped at maxBody
-    std::string reason;  // reason phrase of the last status line
+    std::string reason;         // reason phrase of the last status line
     long responseCode = 0;
     long osErrno = 0;
     CURLcode result = CURLE_OK;

@@ -207,9 +207,9 @@ TEST_F(TerminalViewTest, AutoConfirmBacksOffOnAPromptThatKeepsComingBackAndGives
     const double waits[] = {1, 2, 4, 8};
     for (size_t i = 0; i < std::size(waits); ++i)
         EXPECT_NEAR(clickedAt[i + 1] - clickedAt[i], waits[i], 2.0 / 30) << i;
-    EXPECT_EQ(reasons, std::vector<std::string>{
-                           "gave up after 5 automatic confirmations in a row of: "
-                           "Download the update?"});
+    EXPECT_EQ(reasons,
+              std::vector<std::string>{"gave up after 5 automatic confirmations in a row of: "
+                                       "Download the update?"});
     RunFramesFor(60);
     EXPECT_EQ(clicks, TerminalView::kMaxAutoConfirmations);
 
