@@ -144,7 +144,10 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.yes = options.yes;
     Shell running(shell);
     running.Boot();
-    return running.Run();
+    int status = running.Run();
+    if (!running.giveUpReason().empty())
+        context.err << "velmor: " << running.giveUpReason() << std::endl;
+    return status;
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ const std::string* Find(const RunSettings& settings, const std::string& key) {
     return it == settings.end() ? nullptr : &it->second;
 }
 
-extern "C" void OnInterrupt(int) {
-    Shell::Interrupt();
+extern "C" void OnInterrupt(int signal) {
+    Shell::Interrupt(signal);
 }
 
 // SIGINT and SIGTERM end the run at the end of the frame, so the terminal and
@@ -145,6 +145,8 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         shell.Boot();
         status = shell.Run();
         context.out.flush();
+        if (!shell.giveUpReason().empty())
+            context.err << "velmor: " << shell.giveUpReason() << std::endl;
     });
 }
 

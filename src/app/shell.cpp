@@ -26,12 +26,13 @@ namespace velmor {
 
 namespace {
 
-constexpr int kInterruptedStatus = 130;
+// The shell's convention for a run ended by a signal: 128 + its number.
+constexpr int kSignalStatusBase = 128;
 // Half the height of the design (11.36 world units) that the scenes are made for.
 constexpr float kMainCameraSize = 5.68f;
 constexpr float kMainCameraDistance = -10.0f;
 
-std::atomic<bool> interrupted{false};
+std::atomic<int> interruptedBy{0};
 
 namespace fs = std::filesystem;
 
@@ -92,6 +93,10 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
         TerminalViewOptions viewOptions;
         viewOptions.autoConfirm = options_.yes;
         viewOptions.routeLog = !options_.log;
+        viewOptions.onGiveUp = [this](const std::string& reason) {
+            giveUpReason_ = reason;
+            engine_->RequestQuit(kGaveUpStatus);
+        };
         view_ = std::make_unique<TerminalView>(viewOptions);
         view_->Attach(*engine_);
     }
@@ -174,10 +179,10 @@ void Shell::PlaceDeveloperTools() {
 }
 
 int Shell::Run() {
-    interrupted = false;
+    interruptedBy = 0;
     for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (interrupted)
-            return kInterruptedStatus;
+        if (int signal = interruptedBy)
+            return kSignalStatusBase + signal;
         engine_->RunFrame();
         if (auto status = engine_->quitStatus())
             return *status;
@@ -185,8 +190,8 @@ int Shell::Run() {
     return 0;
 }
 
-void Shell::Interrupt() {
-    interrupted = true;
+void Shell::Interrupt(int signal) {
+    interruptedBy = signal;
 }
 
 }  // namespace velmor

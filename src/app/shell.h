@@ -63,11 +63,16 @@ class Shell {
 
     // Places the main camera (its fitting starts first) and the boot controller.
     void Boot();
-    // Runs frames until the scripts quit, the frame limit is reached or Interrupt()
-    // is called; returns the exit status (0, or 130 after an interrupt).
+    // Runs frames until the scripts quit, the frame limit is reached, `--yes` gives up
+    // or Interrupt() is called; returns the exit status (0; kGaveUpStatus, with
+    // giveUpReason(); 128 + the signal after an interrupt).
     int Run();
     // Ends Run() at the end of the current frame; safe from a signal handler.
-    static void Interrupt();
+    static void Interrupt(int signal);
+    // Why `--yes` gave up (one line), or empty.
+    const std::string& giveUpReason() const { return giveUpReason_; }
+
+    static constexpr int kGaveUpStatus = 3;
 
   private:
     void ConfigureEngine();
@@ -78,6 +83,7 @@ class Shell {
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
+    std::string giveUpReason_;
 };
 
 }  // namespace velmor

@@ -7,6 +7,7 @@
 
 #include "boot/asset_path.h"
 #include "boot/asset_url.h"
+#include "boot/free_space.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
@@ -114,6 +115,7 @@ void AssetsDownloader::QueueRecordedFiles() {
 void AssetsDownloader::ContinueDownload() {
     Log::Info("on continue download ~~~~");
     isDownloadError = false;
+    outOfSpaceFolder.clear();
     StartTasks();
 }
 
@@ -158,6 +160,7 @@ void AssetsDownloader::DownLoadAssets() {
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                                      const std::string& assetPath) {
     std::string failure;
+    bool outOfSpace = false;
     if (!request->isHttpError() && IsSuccess(*request)) {
         const auto& bytes = request->data();
         const ManifestConfig& entry = totalList[index];
@@ -169,6 +172,7 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
                 SaveAsset(assetPath, bytes);
             } catch (const std::exception& e) {
                 failure = e.what();
+                outOfSpace = IsOutOfSpace(e);
             }
         }
     } else {
@@ -178,8 +182,24 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
     request->Dispose();
     if (failure.empty())
         FinishAsset(index);
+    else if (outOfSpace)
+        FailForSpace(index, assetPath, failure);
     else
         FailAttempt(index, assetPath, failure);
+}
+
+void AssetsDownloader::FailForSpace(size_t index, const std::string& assetPath,
+                                    const std::string& reason) {
+    taskDic[std::to_string(index)] = false;
+    firstUntaken_ = std::min(firstUntaken_, index);
+    Log::Warning(reason);
+    if (isDownloadError)
+        return;
+    isDownloadError = true;
+    outOfSpaceFolder =
+        std::filesystem::path(persistentPath + "/" + assetPath).parent_path().string();
+    if (onError)
+        onError();
 }
 
 // Gives the index back and counts the failure.

@@ -39,7 +39,8 @@ class AssetsDownloader : public Component {
     void SetDownLoads(const std::string& platfomId, const std::string& preUrl, double totalSize,
                       std::vector<ManifestConfig> assetsList);
     // Starts four tasks. onSaveOver runs once when every file is saved, onLoadUpdate
-    // every frame until then, onError when a file failed four times in a row;
+    // every frame until then, onError when a file failed four times in a row or could
+    // not be written for lack of space;
     // onDownloadOver is never called.
     void StarDownLoad(Callback onSaveOver, Callback onDownloadOver, Callback onLoadUpdate,
                       Callback onError);
@@ -69,6 +70,9 @@ class AssetsDownloader : public Component {
     float lastRateTime = 0;
     double rate = 0;
     bool isDownloadError = false;
+    // The folder of a file that could not be written for lack of space, or empty. Such a
+    // failure ends the download at once (trying again cannot help) and reports onError.
+    std::string outOfSpaceFolder;
     std::vector<ManifestConfig> totalList;
     std::string cacheSavePath = "";
     // Run all in the next frame step: a long record must not hold the tasks back.
@@ -90,6 +94,7 @@ class AssetsDownloader : public Component {
     void RecordFinished(size_t index);
     void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason);
     void FailAsset(size_t index);
+    void FailForSpace(size_t index, const std::string& assetPath, const std::string& reason);
     void WriteResumeFile() const;
     void CommitResumeRecord();
     void CommitResumeRecordIfDue();

@@ -116,6 +116,9 @@ void PatchScene::InitGame() {
     const auto& ui = uiPanel->ui();
     tipController = ui->GetController("tips_controller");
     hexieController = ui->GetController("hexie_controller");
+    pageCaptions_.clear();
+    for (const auto& page : tipController->pages())
+        pageCaptions_.push_back(page.caption);
     auto& settings = SettingsStore::Current();
     if (!settings.HasKey("isHexie"))
         SetHexiePage(2);
@@ -125,6 +128,8 @@ void PatchScene::InitGame() {
     tipWindow->GetChildAs<UiButton>("confirm_button")->AddClickListener(Guarded([this] {
         OnConfirmClick();
     }));
+    // The tip window serves every prompt; the download size belongs to the download prompt.
+    tipWindow->GetChild("title")->BindToPages(tipController, {GET_VERSION});
 
     std::string versionPath =
         (std::filesystem::path(Application::streamingAssetsPath()) / "version").string();
@@ -159,7 +164,17 @@ void PatchScene::OnConfirmClick() {
 }
 
 void PatchScene::ShowPage(int page) {
+    ShowPage(page, pageCaptions_.at(static_cast<size_t>(page)));
+}
+
+void PatchScene::ShowPage(int page, const std::string& caption) {
+    tipController->SetCaption(page, caption);
     tipController->set_selectedIndex(page);
+}
+
+void PatchScene::ShowErrorPage(const std::string& caption, std::function<void()> retry) {
+    ShowPage(BOOT_ERROR, caption + " Confirm to try again.");
+    confirmAction = std::move(retry);
 }
 
 void PatchScene::SetHexiePage(int page) {

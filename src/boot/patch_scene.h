@@ -64,8 +64,9 @@ class PatchScene : public Component {
     static constexpr int DOWN_LOAD_FAILED = 7;
     static constexpr int CHECK_MANIFEST_ERROR = 8;
     static constexpr int CLEAR_OLD_RESOURCE = 9;
-    // The first-run copy or the extraction failed; confirm runs the copy again.
-    static constexpr int COPY_ASSETS_ERROR = 10;
+    // The shared error page: a step failed; its caption names what (ShowErrorPage) and
+    // confirm runs the step again.
+    static constexpr int BOOT_ERROR = 10;
     static constexpr int LOAD_RESOURCE = 11;
     // The remote manifest is asked again at once after up to this many failures in a row.
     static constexpr int MAX_DOWN_LOAD_NUM = 3;
@@ -130,6 +131,10 @@ class PatchScene : public Component {
 
     // Bound to "confirm_button": runs the last prompt's action, which stays set.
     void OnConfirmClick();
+    // Shows the shared error page (BOOT_ERROR): the caption says what failed (the page
+    // adds that confirm tries again), and confirm runs `retry`, which should show the
+    // page of the step it runs again.
+    void ShowErrorPage(const std::string& caption, std::function<void()> retry);
     // A reporting hook for progress markers; it does nothing.
     static void Log(const std::string& eventid, const std::string& subeventtype,
                     const std::string& data);
@@ -175,7 +180,9 @@ class PatchScene : public Component {
     void OnPatch();
     void InitGame();
     void OnOriginalVersionLoaded(WebRequest& request);
+    // Selects the page with the caption the patch screen gives it, or with another one.
     void ShowPage(int page);
+    void ShowPage(int page, const std::string& caption);
     void SetHexiePage(int page);
 
     // Local version check.
@@ -200,6 +207,9 @@ class PatchScene : public Component {
     void OnCheckVersion();
     void OnCheckRemoteVersion(const VersionConfig& versionConfig);
     void OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig);
+    // Logs why a server's answer cannot be used, with the answer, and shows the error page.
+    void RefuseAnswer(const std::string& kind, WebRequest& request, const std::string& why,
+                      const std::string& caption, std::function<void()> retry);
 
     // Manifest comparison (the update path).
     void OnCheckManifest(const std::string& manifestUrl, const std::string& preUrl);
@@ -213,6 +223,10 @@ class PatchScene : public Component {
     void OnLoadAssetsUpdate();
     void ReportMilestones(double percent);
     void OnLoadAssetsError();
+    // Whether `bytes` more fit in the folder's file system; when not, says so on the page.
+    bool FitsOrSay(int page, double bytes, const std::string& folder);
+    // Shows the page with a caption that says how much is needed and how much is free.
+    void SayNoSpace(int page, double bytes, uint64_t free);
 
     // Saving the update.
     void OnLoadAssetsOver();
@@ -232,6 +246,10 @@ class PatchScene : public Component {
                      std::function<void(WebRequest&)> completion);
     void After(double seconds, std::function<void()> step);
 
+    // The captions the patch screen gives its pages.
+    std::vector<std::string> pageCaptions_;
+    // The script instance this controller handed over to; its end ends the final phase.
+    std::shared_ptr<LuaInstance> handedOver_;
     bool extracting_ = false;
     bool copyFailed_ = false;
     // The update planned from the two manifests.

@@ -119,8 +119,7 @@ void PatchScene::CopyByWebRequest(int taskIndex) {
 }
 
 void PatchScene::ShowCopyError() {
-    ShowPage(COPY_ASSETS_ERROR);
-    confirmAction = [this] { ClearAndCopyAssets(); };
+    ShowErrorPage("The game files could not be unpacked.", [this] { ClearAndCopyAssets(); });
 }
 
 }  // namespace velmor

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "boot/assets_downloader.h"
+#include "boot/free_space.h"
 #include "boot/patch_scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -23,6 +25,20 @@ std::string PercentText(double percent) {
 
 // The marker a percentage reports: strictly between two tens (the lower one), or
 // above 90; none at a round ten or at 10 and below.
+// The free space of the folder's file system, asked of its nearest folder that exists
+// (the one a failed write was for may not); none when the system cannot tell.
+std::optional<uint64_t> FreeSpaceNear(std::filesystem::path folder) {
+    while (!std::filesystem::exists(folder) && folder.has_relative_path())
+        folder = folder.parent_path();
+    try {
+        return FreeSpaceOf(folder);
+    } catch (const std::exception& e) {
+        EngineLog::Warning(std::string("the free space of ") + folder.string() +
+                           " is not known, so the download goes on: " + e.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<int> MilestoneFor(double percent) {
     if (percent > 90)
         return 90;
@@ -89,13 +105,40 @@ void PatchScene::ReportMilestones(double percent) {
     }
 }
 
+// A download that stopped for lack of space says so, and goes on only once the rest fits.
 void PatchScene::OnLoadAssetsError() {
     EngineLog::Error("down load assets failed ~");
-    ShowPage(DOWN_LOAD_FAILED);
-    confirmAction = [this] {
+    const AssetsDownloader& downloader = *assetsDownloader;
+    std::string folder =
+        downloader.outOfSpaceFolder.empty() ? persisUrl : downloader.outOfSpaceFolder;
+    if (downloader.outOfSpaceFolder.empty())
+        ShowPage(DOWN_LOAD_FAILED);
+    else
+        SayNoSpace(DOWN_LOAD_FAILED, downloader.totalSize - downloader.loadedSize,
+                   FreeSpaceNear(folder).value_or(0));
+    confirmAction = [this, folder] {
+        if (!FitsOrSay(DOWN_LOAD_FAILED, assetsDownloader->totalSize - assetsDownloader->loadedSize,
+                       folder))
+            return;
         ShowPage(DOWN_LOAD_TIP);
         assetsDownloader->ContinueDownload();
     };
+}
+
+bool PatchScene::FitsOrSay(int page, double bytes, const std::string& folder) {
+    auto free = FreeSpaceNear(folder);
+    if (!free || bytes <= static_cast<double>(*free))
+        return true;
+    SayNoSpace(page, bytes, *free);
+    return false;
+}
+
+void PatchScene::SayNoSpace(int page, double bytes, uint64_t free) {
+    std::string needed = getDescStrOfSize(bytes);
+    std::string available = getDescStrOfSize(static_cast<double>(free));
+    EngineLog::Warning("the update needs " + needed + " and " + available + " is free");
+    ShowPage(page, "The update needs " + needed + ", but only " + available +
+                       " is free on this device. Free some space, then confirm.");
 }
 
 }  // namespace velmor

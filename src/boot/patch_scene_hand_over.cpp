@@ -24,6 +24,7 @@ void PatchScene::LoadObjects() {
     auto instance = object->AddComponent<LuaInstance>();
     LuaInstance::luaEnv = luaEnv;
     main = instance;
+    handedOver_ = instance;
 
     instance->fitScreen = fitScreen;
     instance->designHeight = designHeight;

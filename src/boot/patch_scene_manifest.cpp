@@ -14,6 +14,8 @@ namespace velmor {
 namespace {
 
 constexpr int kManifestTimeoutSeconds = 10;
+// Far above what a manifest of the content needs; a longer answer is a failed request.
+constexpr uint64_t kManifestAnswerLimit = uint64_t{64} << 20;
 constexpr const char* kSizePlaceholder = "#num#";
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -42,6 +44,7 @@ void PatchScene::OnCheckManifest(const std::string& manifestUrl, const std::stri
     Log("OnCheckManifest", "manifest", remoteUrl);
     auto request = WebRequest::Get(remoteUrl);
     request->set_timeout(kManifestTimeoutSeconds);
+    request->set_maxBodySize(kManifestAnswerLimit);
     SendGuarded(request, [this, local = std::move(local), manifestUrl, preUrl](WebRequest& answer) {
         OnRemoteManifestLoaded(answer, local, manifestUrl, preUrl);
     });
@@ -59,8 +62,18 @@ void PatchScene::OnRemoteManifestLoaded(WebRequest& request,
     currentDownloadFailedNum = 0;
     const auto& body = request.data();
     remoteManifestStr.assign(body.begin(), body.end());
-    auto remote = ParseRecord<ManifestList>(remoteManifestStr, request.url()).assetsList;
-    downloadPlan_ = DownloadPlan::Compute(local, remote);
+    try {
+        auto remote = ParseRecord<ManifestList>(remoteManifestStr, request.url()).assetsList;
+        downloadPlan_ = DownloadPlan::Compute(local, remote);
+    } catch (const std::exception& e) {
+        RefuseAnswer("manifest", request, e.what(),
+                     "The list of updates from the server is not valid.",
+                     [this, manifestUrl, preUrl] {
+                         ShowPage(CHECK_VERSION);
+                         OnCheckManifest(manifestUrl, preUrl);
+                     });
+        return;
+    }
     needDeleteList = downloadPlan_.needDeleteList;
     EngineLog::Info("on check remote manifest over !");
     if (downloadPlan_.totalSize == 0) {
@@ -92,7 +105,7 @@ void PatchScene::ShowDownloadPrompt(const std::string& preUrl) {
     EngineLog::Info("need download size is " + sizeText);
     auto started = std::make_shared<bool>(false);
     confirmAction = [this, preUrl, started] {
-        if (*started)
+        if (*started || !FitsOrSay(GET_VERSION, downloadPlan_.totalSize, persisUrl))
             return;
         *started = true;
         const auto& ui = uiPanel->ui();
@@ -105,7 +118,8 @@ void PatchScene::ShowDownloadPrompt(const std::string& preUrl) {
             bar->set_visible(false);
         After(0.5, [this, preUrl] { StartDownload(preUrl); });
     };
-    ShowPage(GET_VERSION);
+    if (FitsOrSay(GET_VERSION, downloadPlan_.totalSize, persisUrl))
+        ShowPage(GET_VERSION);
     auto title = uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChildAs<UiText>("title");
     title->set_text(ReplaceAll(title->text(), kSizePlaceholder, sizeText));
 }

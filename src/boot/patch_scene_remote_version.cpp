@@ -1,6 +1,7 @@
 // The hot-fix query and the remote version query.
 #include <filesystem>
 
+#include "boot/logged_answer.h"
 #include "boot/patch_scene.h"
 #include "boot/records/version_config_for_server.h"
 #include "crypto/encryption_creator.h"
@@ -16,11 +17,19 @@ namespace velmor {
 namespace {
 
 constexpr int kQueryTimeoutSeconds = 10;
+// Far above what a record needs; a longer answer is a failed request.
+constexpr uint64_t kVersionAnswerLimit = uint64_t{1} << 20;
+constexpr uint64_t kHotfixAnswerLimit = uint64_t{16} << 20;
 
-std::shared_ptr<WebRequest> JsonPut(const std::string& url, const std::string& body) {
+const char* const kUnreadableAnswer = "The update server sent an answer that could not be read.";
+const char* const kHotfixNotApplied = "The update's fix could not be applied.";
+
+std::shared_ptr<WebRequest> JsonPut(const std::string& url, const std::string& body,
+                                    uint64_t answerLimit) {
     auto request = WebRequest::Put(url, body);
     request->SetRequestHeader("Content-Type", "application/json");
     request->set_timeout(kQueryTimeoutSeconds);
+    request->set_maxBodySize(answerLimit);
     return request;
 }
 
@@ -32,7 +41,7 @@ void PatchScene::OnCheckHotfix() {
     std::string body =
         R"({"ServerGroup":")" + platformId + R"(","VersionId":")" + originalVersionStr + R"("})";
     // The packaged record: the persistent one is read only after this query.
-    auto request = JsonPut(cacheVersionConfig->hotfixUrl, body);
+    auto request = JsonPut(cacheVersionConfig->hotfixUrl, body, kHotfixAnswerLimit);
     EngineLog::Info("on get hot fix");
     EngineLog::Info(body);
     SendGuarded(request, [this](WebRequest& done) { OnHotfixLoaded(done); });
@@ -51,14 +60,39 @@ void PatchScene::OnHotfixLoaded(WebRequest& request) {
         return;
     }
     EngineLog::Info("download success ");
-    hotfixConfig = ParseRecord<GameHotfixConfig>(request.text(), request.url());
-    if (!hotfixConfig->CSharpHotfix.empty()) {
+    auto retry = [this] {
+        ShowPage(CHECK_VERSION);
+        OnCheckHotfix();
+    };
+    GameHotfixConfig answer;
+    try {
+        answer = ParseRecord<GameHotfixConfig>(request.text(), request.url());
+    } catch (const std::exception& e) {
+        RefuseAnswer("hot-fix", request, e.what(), kUnreadableAnswer, retry);
+        return;
+    }
+    if (!answer.CSharpHotfix.empty()) {
         EngineLog::Info("I got scharp hotfix");
-        std::string code = EncryptionCreator::DeEncryptCode(hotfixConfig->CSharpHotfix);
-        luaEnv->DoString(code, "chunk");
+        try {
+            std::string code = EncryptionCreator::DeEncryptCode(answer.CSharpHotfix);
+            luaEnv->DoString(code, "chunk");
+        } catch (const std::exception& e) {
+            RefuseAnswer("hot-fix", request, std::string("its code failed: ") + e.what(),
+                         kHotfixNotApplied, retry);
+            return;
+        }
         EngineLog::Info("c schap hotfix over ");
     }
+    // Kept only once its code ran, so that a retry asks the server again.
+    hotfixConfig = std::move(answer);
     OnCheckVersion();
+}
+
+void PatchScene::RefuseAnswer(const std::string& kind, WebRequest& request, const std::string& why,
+                              const std::string& caption, std::function<void()> retry) {
+    EngineLog::Error("the " + kind + " answer from " + request.url() + " cannot be used (" + why +
+                     "); it was " + AnswerForLog(request.text()));
+    ShowErrorPage(caption, std::move(retry));
 }
 
 void PatchScene::OnCheckVersion() {
@@ -81,9 +115,9 @@ void PatchScene::OnCheckVersion() {
 void PatchScene::OnCheckRemoteVersion(const VersionConfig& versionConfig) {
     EngineLog::Info("on load version from url " + versionConfig.versionUrl);
     std::string body = R"({"PlatformId":")" + versionConfig.platformId + R"("})";
-    SendGuarded(JsonPut(versionConfig.versionUrl, body), [this, versionConfig](WebRequest& done) {
-        OnRemoteVersionLoaded(done, versionConfig);
-    });
+    SendGuarded(
+        JsonPut(versionConfig.versionUrl, body, kVersionAnswerLimit),
+        [this, versionConfig](WebRequest& done) { OnRemoteVersionLoaded(done, versionConfig); });
 }
 
 void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig) {
@@ -98,12 +132,18 @@ void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig&
         };
         return;
     }
-    auto remote = ParseRecord<VersionConfigForServer>(request.text(), request.url());
+    VersionConfigForServer remote;
+    try {
+        remote = ParseRecord<VersionConfigForServer>(request.text(), request.url());
+    } catch (const std::exception& e) {
+        RefuseAnswer("version", request, e.what(), kUnreadableAnswer, [this] { OnCheckVersion(); });
+        return;
+    }
     remoteVersionValue = remote.VersionId;
     serverListUrl = remote.ServerListUrl;
     noticeUrl = remote.NoticeUrl;
     serverGroup = remote.ServerGroup;
-    EngineLog::Info(request.text());
+    EngineLog::Info(ShortAnswerForLog(request.text()));
     EngineLog::Info("local version is " + versionConfig.version);
     EngineLog::Info("remote version is " + remote.VersionId);
     EngineLog::Info("remote hexie version is " + remote.HexieVersion);

@@ -4,6 +4,7 @@
 #include "platform/bundles/asset_bundle_manager.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/ui_package.h"
+#include "script/lua_instance.h"
 
 namespace velmor {
 
@@ -40,18 +41,26 @@ Routine PatchScene::progress() {
     bar->set_value(0);
     SettingsStore::Current().SetInt(kShowLoad, kLoading);
     abManager->Initialize(Guarded([this] { LoadObjects(); }));
+    // The game this phase waits for went away (BackToVersionCheck): the handshake is the
+    // next boot's now, so this phase ends without taking its report.
+    auto abandoned = [this] { return handedOver_ && handedOver_->destroyed(); };
     float rate = 1;
     do {
         bar->set_value(bar->value() + rate * kBarStep);
         co_await WaitSeconds{kTickSeconds};
+        if (abandoned())
+            break;
         if (ScriptsLoaded())
             rate = 2;
     } while (bar->value() < 100);
-    while (!ScriptsLoaded())
+    while (!abandoned() && !ScriptsLoaded())
         co_await WaitFrame{};
-    SettingsStore::Current().SetInt(kShowLoad, kPatchEnded);
     SceneObject::Destroy(uiPanel->sceneObject());
-    UiPackage::RemovePackage(kPatchPackage);
+    // An abandoned phase leaves the package and the handshake to the next boot.
+    if (!abandoned()) {
+        SettingsStore::Current().SetInt(kShowLoad, kPatchEnded);
+        UiPackage::RemovePackage(kPatchPackage);
+    }
     SceneObject::Destroy(sceneObject());
 }
 

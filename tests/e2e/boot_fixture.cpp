@@ -190,11 +190,15 @@ bool BootTest::Logged(const std::string& line) const {
 }
 
 bool BootTest::LoggedStartingWith(const std::string& start) const {
+    return !LineStartingWith(start).empty();
+}
+
+std::string BootTest::LineStartingWith(const std::string& start) const {
     std::lock_guard lock(mutex_);
-    for (const auto& logged : log_)
-        if (logged.starts_with(start))
-            return true;
-    return false;
+    for (auto logged = log_.rbegin(); logged != log_.rend(); ++logged)
+        if (logged->starts_with(start))
+            return *logged;
+    return "";
 }
 
 size_t BootTest::RequestsTo(const std::string& path) const {

@@ -77,6 +77,8 @@ class BootTest : public ::testing::Test {
     std::string TextSetting(const std::string& key) const;
     bool Logged(const std::string& line) const;
     bool LoggedStartingWith(const std::string& start) const;
+    // The latest logged line that starts so, or "".
+    std::string LineStartingWith(const std::string& start) const;
     // The pages shown so far, each with the game time it was first seen at.
     const std::vector<std::pair<int, double>>& pages() const { return pages_; }
     size_t RequestsTo(const std::string& path) const;

@@ -162,14 +162,70 @@ TEST_F(BootTest, FailedQueriesShowPageSixAndConfirmRetries) {
     EXPECT_EQ(RequestsTo("/version"), 2u);
 }
 
-TEST_F(BootTest, AnAnswerThatDoesNotParseEndsTheStepNamingTheAddress) {
+// A 200 answer that is not what it should be (a captive portal's page, code that does not
+// decipher or fails) shows the error page naming what failed, logs why with the start of
+// the answer, and confirm asks again.
+TEST_F(BootTest, AnAnswerThatCannotBeUsedShowsTheErrorPageAndConfirmAsksAgain) {
+    const std::string portal = "<html>" + std::string(5000, 'p') + "</html>";
+    struct Case {
+        const char* name;
+        bool hotfix;  // which answer is wrong: the hot-fix one or the version one
+        std::string body;
+        std::string caption;
+        std::string why;
+    } cases[] = {
+        {"hot-fix page", true, portal, "The update server sent an answer that could not be read.",
+         "is not valid JSON"},
+        {"hot-fix code that does not decipher", true, HotfixBody("*", ""),
+         "The update's fix could not be applied.", "its code failed: "},
+        {"hot-fix code that fails", true, HotfixBody(Encipher("error('boom')"), ""),
+         "The update's fix could not be applied.", "boom"},
+        {"version page", false, portal, "The update server sent an answer that could not be read.",
+         "is not valid JSON"},
+        {"version of the wrong shape", false, R"({"VersionId":7})",
+         "The update server sent an answer that could not be read.", "VersionId"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.reset();
+        fs::remove_all(data);
+        WritePackage("1.0.0");
+        size_t hotfixAsked = RequestsTo("/hotfix"), versionAsked = RequestsTo("/version");
+        AnswerHotfix({200, c.hotfix ? c.body : HotfixBody("", "fixed")});
+        AnswerVersion({200, c.hotfix ? R"({"VersionId":"1.0.0"})" : c.body});
+        Boot();
+        ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
+        EXPECT_EQ(Controller()->tipController->selectedCaption(),
+                  c.caption + " Confirm to try again.");
+        std::string url = server.Url(c.hotfix ? "/hotfix" : "/version");
+        std::string kind = c.hotfix ? "hot-fix" : "version";
+        std::string logged = LineStartingWith("the " + kind + " answer from " + url);
+        EXPECT_NE(logged.find(c.why), std::string::npos) << logged;
+        EXPECT_NE(logged.find("; it was " + std::to_string(c.body.size()) +
+                              " bytes: " + c.body.substr(0, 100)),
+                  std::string::npos)
+            << logged;
+        // The answer goes to the log cut to its first KiB.
+        EXPECT_LT(logged.size(), 1400u);
+
+        AnswerHotfix({200, HotfixBody("", "fixed")});
+        AnswerVersion({200, R"({"VersionId":"1.0.0"})"});
+        Confirm();
+        EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+        ASSERT_TRUE(RunUntilGameStarted());
+        EXPECT_EQ(TextSetting("seen.luaHotfix"), "fixed");
+        EXPECT_EQ(RequestsTo("/hotfix") - hotfixAsked, c.hotfix ? 2u : 1u);
+        EXPECT_EQ(RequestsTo("/version") - versionAsked, c.hotfix ? 1u : 2u);
+    }
+}
+
+TEST_F(BootTest, AVersionAnswerAboveItsLimitIsAFailedRequest) {
     WritePackage("1.0.0");
-    AnswerVersion({200, "<html>maintenance</html>"});
+    AnswerVersion(
+        {200, R"({"VersionId":"1.0.0","NoticeUrl":")" + std::string(1 << 20, 'n') + R"("})"});
     Boot();
-    std::string expected = "patch step failed: " + server.Url("/version") + " is not valid JSON";
-    ASSERT_TRUE(RunUntil([&] { return LoggedStartingWith(expected); }));
-    RunFrames(30);
-    EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+    ASSERT_TRUE(RunUntilPage(PatchScene::CHECK_VERSION_ERROR));
+    EXPECT_TRUE(Logged("load remote version error : Body larger than 1048576 bytes"));
 }
 
 TEST_F(BootTest, AlternateContentModeIsStoredAndCleared) {
@@ -193,14 +249,14 @@ TEST_F(BootTest, DamagedArchiveReachesTheErrorPageAndRecoversOnceFixed) {
     WritePackage("1.0.0");
     std::ofstream(package / "LuaPath.zip", std::ios::binary | std::ios::trunc) << "not an archive";
     Boot();
-    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
     EXPECT_EQ(Setting("10000_1.0.0"), -1);
 
     // An entry that would land outside the script folder is refused the same way.
     WriteArchive({{"Main.lua.txt", ReportingMain()}, {"../escaped.lua.txt", "x"}});
     Confirm();
     EXPECT_EQ(Page(), PatchScene::UMCOMPRES);
-    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
     EXPECT_FALSE(fs::exists(data / "escaped.lua.txt"));
 
     WriteArchive({{"Main.lua.txt", ReportingMain()}});
@@ -214,9 +270,9 @@ TEST_F(BootTest, FailedCopyReachesTheErrorPage) {
     WritePackage("1.0.0");
     fs::remove(package / "manifest");
     Boot();
-    ASSERT_TRUE(RunUntilPage(PatchScene::COPY_ASSETS_ERROR));
+    ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
     RunFrames(30);
-    EXPECT_EQ(Page(), PatchScene::COPY_ASSETS_ERROR);
+    EXPECT_EQ(Page(), PatchScene::BOOT_ERROR);
 
     std::ofstream(package / "manifest") << R"({"assetsList":[]})";
     Confirm();
@@ -269,6 +325,46 @@ end
     ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
     EXPECT_EQ(Setting("seen.mainRuns"), 2);
     EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
+// A game that goes back to the version check soon after the hand-over, before or after its
+// report: the old controller's final phase ends with its game, and the new boot's patch
+// screen goes once the new game reports. Nothing of either patch screen stays.
+TEST_F(BootTest, BackToVersionCheckSoonAfterTheHandOverLeavesNoPatchScreen) {
+    struct Case {
+        int frame;          // the game frame of the call
+        bool reportsFirst;  // the first game stored 2 under "showLoad" before the call
+    } cases[] = {{2, false}, {5, false}, {2, true}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + (c.reportsFirst ? ", reported" : ""));
+        shell.reset();
+        fs::remove_all(data);
+        std::string main = R"(
+local runs = SettingsStore.GetInt("seen.mainRuns", 0) + 1
+SettingsStore.SetInt("seen.mainRuns", runs)
+if runs > 1 or REPORTS_FIRST then
+    SettingsStore.SetInt("showLoad", 2)
+end
+local frames = 0
+function update()
+    frames = frames + 1
+    if runs == 1 and frames == CALL_FRAME then
+        self:BackToVersionCheck()
+    end
+end
+)";
+        main.replace(main.find("REPORTS_FIRST"), 13, c.reportsFirst ? "true" : "false");
+        main.replace(main.find("CALL_FRAME"), 10, std::to_string(c.frame));
+        WritePackage("1.0.0", {{"Main.lua.txt", main}});
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return Setting("seen.mainRuns") == 2; }));
+        ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
+        RunFrames(60);
+        EXPECT_EQ(Controller(), nullptr);
+        EXPECT_EQ(shell->engine().scene().Find("UIPanel"), nullptr);
+        EXPECT_EQ(Setting("showLoad"), 3);
+        EXPECT_FALSE(PatchScene::main->destroyed());
+    }
 }
 
 }  // namespace

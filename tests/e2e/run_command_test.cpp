@@ -121,6 +121,21 @@ TEST_F(ProgramBoot, ShowsThePagesAndTheExtractionProgress) {
     EXPECT_NE(outcome.err.find("the game quits"), std::string::npos);
 }
 
+// A publisher that stays down: each retry waits longer (on the virtual clock, so the test
+// does not wait), and the sixth showing of the failure page ends the run with its reason.
+TEST_F(ProgramBoot, AYesRunGivesUpOnAServerThatStaysDown) {
+    WriteGame();
+    AnswerHotfix({500, "down"});
+    auto outcome = RunVelmor(dir.path(), Arguments());
+    EXPECT_EQ(outcome.status, 3) << outcome.err;
+    const std::string reason =
+        "velmor: gave up after 5 automatic confirmations in a row of: The update server could "
+        "not be reached. Confirm to try again.\n";
+    EXPECT_TRUE(outcome.err.ends_with(reason)) << Excerpt(outcome.err);
+    EXPECT_EQ(RequestsTo("/hotfix"), 6u);
+    EXPECT_EQ(RequestsTo("/version"), 0u);
+}
+
 TEST_F(ProgramBoot, DrawsInPlaceOnATerminal) {
     if (std::system("command -v script >/dev/null") != 0)
         GTEST_SKIP() << "no script(1) for a pseudo-terminal";

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "boot/md5_digest.h"
 #include "platform/settings/settings_store.h"
@@ -53,6 +54,10 @@ UpdateTest::UpdateTest() {
         if (manifestFailuresLeft_ > 0) {
             --manifestFailuresLeft_;
             response.status = 500;
+            return;
+        }
+        if (auto once = std::exchange(manifestOnce_, std::nullopt)) {
+            response.set_content(*once, "application/json");
             return;
         }
         ManifestList list{remoteList_};
@@ -131,6 +136,11 @@ void UpdateTest::AddRemoteEntry(const ManifestConfig& entry) {
 std::string UpdateTest::RemoteManifestText() const {
     std::lock_guard lock(updateMutex_);
     return WriteRecord(ManifestList{remoteList_});
+}
+
+void UpdateTest::AnswerManifestOnce(std::string text) {
+    std::lock_guard lock(updateMutex_);
+    manifestOnce_ = std::move(text);
 }
 
 void UpdateTest::FailManifest(int times) {

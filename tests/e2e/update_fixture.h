@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class UpdateTest : public BootTest {
     std::string RemoteManifestText() const;
     // The next `times` manifest requests fail with 500.
     void FailManifest(int times);
+    // The next manifest request is answered with this text (200).
+    void AnswerManifestOnce(std::string text);
     // The content server lets this many requests wait for each other before answering,
     // so that the most requests in flight show.
     void GatherRequests(int count);
@@ -66,6 +69,7 @@ class UpdateTest : public BootTest {
     std::vector<ManifestConfig> remoteList_;
     std::map<std::string, RemoteFile> remoteFiles_;  // by asset path
     int manifestFailuresLeft_ = 0;
+    std::optional<std::string> manifestOnce_;
     int gatherCount_ = 0;
     bool gathered_ = false;
     int concurrent_ = 0;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "boot/free_space.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
 #include "e2e/update_fixture.h"
+#include "platform/ui/ui_component.h"
 #include "platform/ui/ui_progress_bar.h"
 
 namespace velmor::test {
@@ -190,6 +193,101 @@ TEST_F(UpdateTest, FourFailuresShowPageSevenAndConfirmResumesKeepingFinishedFile
         EXPECT_EQ(StoredFile(name), "ok " + std::to_string(i));
     }
     EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+}
+
+// The title with the download size belongs to the download prompt; the tip window
+// serves the error pages too.
+TEST_F(UpdateTest, TheDownloadSizeShowsOnTheDownloadPromptOnly) {
+    InstallContent({});
+    AddRemoteFile("a.ab", std::string(1536, 'a'));
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    auto title =
+        Controller()->uiPanel->ui()->GetChildAs<UiComponent>("tip_window")->GetChild("title");
+    for (int page :
+         {PatchScene::GET_VERSION, PatchScene::NEW_PAKCAGE, PatchScene::CHECK_VERSION_ERROR,
+          PatchScene::DOWN_LOAD_FAILED, PatchScene::CHECK_MANIFEST_ERROR, PatchScene::BOOT_ERROR}) {
+        Controller()->tipController->set_selectedIndex(page);
+        EXPECT_EQ(title->shown(), page == PatchScene::GET_VERSION) << page;
+    }
+}
+
+// Stands in for the data folder's free space while a test runs.
+class FreeSpace {
+  public:
+    explicit FreeSpace(uint64_t bytes) : bytes_(bytes) {
+        SetFreeSpaceQuery([this](const fs::path&) { return bytes_.load(); });
+    }
+    ~FreeSpace() { SetFreeSpaceQuery(nullptr); }
+    void Set(uint64_t bytes) { bytes_ = bytes; }
+
+  private:
+    std::atomic<uint64_t> bytes_;
+};
+
+TEST_F(UpdateTest, AnUpdateThatDoesNotFitSaysWhatItNeedsAndStartsOnlyOnceItFits) {
+    InstallContent({});
+    AddRemoteFile("big.ab", std::string(3 << 20, 'b'));
+    FreeSpace free(1 << 20);
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    EXPECT_EQ(Controller()->tipController->selectedCaption(),
+              "The update needs 3MB, but only 1MB is free on this device. Free some space, then "
+              "confirm.");
+    EXPECT_EQ(TitleText(), "Update size: 3MB");
+
+    free.Set(2 << 20);
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::GET_VERSION);
+    EXPECT_NE(Controller()->tipController->selectedCaption().find("only 2MB is free"),
+              std::string::npos);
+    RunFrames(30);
+    EXPECT_EQ(RequestsTo("/res/big.ab"), 0u);
+
+    free.Set(3 << 20);
+    Confirm();
+    EXPECT_EQ(Page(), PatchScene::DOWN_LOAD_TIP);
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_EQ(RequestsTo("/res/big.ab"), 1u);
+}
+
+// A manifest that is a whole JSON document and still not a list of updates: the error page,
+// and confirm asks for the manifest again.
+TEST_F(UpdateTest, AManifestThatIsNotValidShowsTheErrorPageAndConfirmAsksAgain) {
+    struct Case {
+        const char* name;
+        std::string entries;
+        std::string why;
+    } cases[] = {
+        {"negative size", R"({"path":"a.ab","size":-1,"md5":"x"})", "a negative size for \"a.ab\""},
+        {"path twice", R"({"path":"a.ab","size":1,"md5":"x"},{"path":"a.ab","size":1,"md5":"y"})",
+         "names the path \"a.ab\" twice"},
+        {"size not a number", R"({"path":"a.ab","size":"12","md5":"x"})",
+         "field \"size\" has the wrong type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.reset();
+        fs::remove_all(data);
+        InstallContent({});
+        std::string bad = R"({"assetsList":[)" + c.entries + "]}";
+        AnswerManifestOnce(bad);
+        size_t asked = RequestsTo("/manifest/manifest");
+        Boot();
+        ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
+        EXPECT_EQ(Controller()->tipController->selectedCaption(),
+                  "The list of updates from the server is not valid. Confirm to try again.");
+        std::string logged =
+            LineStartingWith("the manifest answer from " + server.Url("/manifest/manifest"));
+        EXPECT_NE(logged.find("cannot be used ("), std::string::npos) << logged;
+        EXPECT_NE(logged.find(c.why), std::string::npos) << logged;
+        EXPECT_NE(logged.find(std::to_string(bad.size()) + " bytes: " + bad), std::string::npos)
+            << logged;
+        Confirm();
+        EXPECT_EQ(Page(), PatchScene::CHECK_VERSION);
+        ASSERT_TRUE(RunUntilGameStarted());
+        EXPECT_EQ(RequestsTo("/manifest/manifest") - asked, 2u);
+    }
 }
 
 TEST_F(UpdateTest, ThreeManifestFailuresAreRetriedAtOnceWithoutAPage) {

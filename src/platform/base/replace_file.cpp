@@ -24,8 +24,9 @@ constexpr std::string_view kTemporaryMark = ".velmor-tmp-";
 constexpr std::string_view kTemplateEnd = "XXXXXX";
 
 [[noreturn]] void Fail(const fs::path& path, const std::string& step, int error) {
-    throw FileError("cannot write " + path.string() + ": " + step + " failed (" +
-                    std::strerror(error) + ")");
+    throw FileError(
+        "cannot write " + path.string() + ": " + step + " failed (" + std::strerror(error) + ")",
+        std::error_code(error, std::generic_category()));
 }
 
 fs::path FolderOf(const fs::path& path) {

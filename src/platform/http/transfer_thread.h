@@ -28,7 +28,9 @@ struct Transfer {
     size_t uploadOffset = 0;
 
     std::vector<uint8_t> body;
-    std::string reason;  // reason phrase of the last status line
+    uint64_t maxBody = 0;       // 0: no limit
+    bool bodyTooLarge = false;  // the transfer stopped at maxBody
+    std::string reason;         // reason phrase of the last status line
     long responseCode = 0;
     long osErrno = 0;
     CURLcode result = CURLE_OK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -21,6 +22,10 @@ constexpr curl_off_t kMaxBodyReserve = curl_off_t{64} << 20;
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    if (transfer.maxBody > 0 && transfer.body.size() + bytes > transfer.maxBody) {
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
     try {
         if (transfer.body.capacity() == 0) {
             curl_off_t length = -1;
@@ -255,6 +260,15 @@ void WebRequest::set_timeout(int seconds) {
     timeout_ = seconds;
 }
 
+void WebRequest::set_maxBodySize(uint64_t bytes) {
+    if (sent_ || disposed_)
+        throw std::logic_error("the largest body is set before sending");
+    if (bytes > static_cast<uint64_t>(std::numeric_limits<curl_off_t>::max()))
+        throw std::invalid_argument("a largest body of " + std::to_string(bytes) +
+                                    " bytes is more than a transfer can count");
+    maxBodySize_ = bytes;
+}
+
 void WebRequest::SendWebRequest() {
     CheckNotDisposed();
     if (sent_)
@@ -280,6 +294,11 @@ void WebRequest::Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "velmor");
+    if (maxBodySize_ > 0) {
+        transfer.maxBody = maxBodySize_;
+        // Refuses an announced length above the limit before any of the body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize_));
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -335,6 +354,8 @@ std::optional<std::string> WebRequest::error() const {
     const Transfer* done = Finished();
     if (!done)
         return std::nullopt;
+    if (done->bodyTooLarge || done->result == CURLE_FILESIZE_EXCEEDED)
+        return "Body larger than " + std::to_string(done->maxBody) + " bytes";
     if (done->result != CURLE_OK)
         return TransportErrorText(done->result, done->osErrno);
     if (done->responseCode >= 400)

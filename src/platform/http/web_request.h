@@ -22,6 +22,7 @@ struct Transfer;
 //
 // Failures: isNetworkError() when the transfer itself failed, and error() names the
 // cause ("Request timed out", "Connection refused", "Host not resolved", ...);
+// a body above maxBodySize() is a network error too ("Body larger than N bytes");
 // isHttpError() for a status of 400 or more, and error() is "HTTP/1.1 <code> <reason>".
 // The body of an HTTP error is kept. Nothing here blocks the calling thread.
 class WebRequest {
@@ -42,6 +43,11 @@ class WebRequest {
     // Seconds for the whole request; 0 means no limit.
     int timeout() const { return timeout_; }
     void set_timeout(int seconds);
+    // The most bytes of body the sender takes (set before sending); 0 means no limit. A
+    // longer body stops the transfer, at once when the answer announces its length, and
+    // the request ends with a network error.
+    uint64_t maxBodySize() const { return maxBodySize_; }
+    void set_maxBodySize(uint64_t bytes);
 
     void SendWebRequest();
     bool isDone() const;
@@ -70,6 +76,7 @@ class WebRequest {
     std::string body_;
     std::vector<std::pair<std::string, std::string>> headers_;
     int timeout_ = 0;
+    uint64_t maxBodySize_ = 0;
     bool sent_ = false;
     bool aborted_ = false;
     bool disposed_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/terminal_frame.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/ui_button.h"
@@ -26,8 +27,10 @@ class FrameCollector {
                 Walk(*panel->ui());
         for (const auto& window : UiRoot::Current().windows())
             Walk(*window);
-        if (frame_.confirm)
+        if (frame_.confirm) {
             frame_.prompt = std::to_string(frame_.confirm->instanceId()) + "|" + captions_;
+            frame_.showing = frame_.prompt + "|" + showings_;
+        }
         return std::move(frame_);
     }
 
@@ -36,11 +39,15 @@ class FrameCollector {
         if (!component.shown())
             return;
         for (const auto& controller : component.controllers()) {
+            showings_ += std::to_string(controller->showings()) + ",";
             const std::string& caption = controller->selectedCaption();
             if (caption.empty())
                 continue;
             Add(controller->instanceId(), caption);
             captions_ += caption + "\n";
+            std::string oneLine = CleanForTerminal(caption);
+            std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+            frame_.captions += (frame_.captions.empty() ? "" : " ") + oneLine;
         }
         for (const auto& child : component.children())
             if (child->shown())
@@ -72,6 +79,7 @@ class FrameCollector {
 
     TerminalFrame frame_;
     std::string captions_;
+    std::string showings_;
 };
 
 // Decodes one UTF-8 sequence at text[i]; a broken one counts as one byte.

@@ -24,6 +24,11 @@ struct TerminalFrame {
     std::shared_ptr<UiButton> confirm;
     // Names the prompt that confirm button answers: the button and the captions around it.
     std::string prompt;
+    // The captions of that prompt, on one line.
+    std::string captions;
+    // The prompt and how often its pages were selected: it changes with every new
+    // showing of the prompt, also when the page was left and came back between two frames.
+    std::string showing;
 };
 
 TerminalFrame CollectTerminalFrame();

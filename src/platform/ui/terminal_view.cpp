@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -95,14 +97,49 @@ void TerminalView::Draw() {
 void TerminalView::TrackConfirm(const TerminalFrame& frame) {
     visibleConfirm_ = frame.confirm;
     if (!frame.confirm) {
-        autoConfirmedPrompt_.reset();
+        pendingAutoClick_.reset();
         return;
     }
-    if (!options_.autoConfirm || autoConfirmedPrompt_ == frame.prompt)
+    if (!options_.autoConfirm || gaveUp_ || frame.showing == seenShowing_)
         return;
-    // Clicked at the start of the next frame, once the prompt has been drawn.
-    autoConfirmedPrompt_ = frame.prompt;
-    pendingAutoClick_ = frame.confirm;
+    seenShowing_ = frame.showing;
+    ScheduleAutoConfirm(frame);
+}
+
+// A prompt that keeps coming back is a step that keeps failing: each try waits twice
+// as long as the one before, and the run gives up rather than retrying for ever.
+void TerminalView::ScheduleAutoConfirm(const TerminalFrame& frame) {
+    if (frame.prompt != repeatedPrompt_) {
+        repeatedPrompt_ = frame.prompt;
+        autoConfirmations_ = 0;
+    }
+    if (autoConfirmations_ >= kMaxAutoConfirmations) {
+        gaveUp_ = true;
+        pendingAutoClick_.reset();
+        if (options_.onGiveUp)
+            options_.onGiveUp("gave up after " + std::to_string(autoConfirmations_) +
+                              " automatic confirmations in a row of: " + frame.captions);
+        return;
+    }
+    double wait = autoConfirmations_ == 0
+                      ? 0
+                      : std::min(std::ldexp(1.0, autoConfirmations_ - 1), kMaxAutoConfirmWait);
+    // Clicked at the start of a later frame, once the prompt has been drawn.
+    pendingAutoClick_ = AutoClick{frame.confirm, Now() + wait};
+}
+
+void TerminalView::RunDueAutoConfirm() {
+    // A frame's worth of clock may fall short of whole seconds by a rounding error.
+    constexpr double kClockTolerance = 1e-6;
+    if (!pendingAutoClick_ || Now() + kClockTolerance < pendingAutoClick_->due)
+        return;
+    auto button = std::exchange(pendingAutoClick_, std::nullopt)->button;
+    ++autoConfirmations_;
+    ClickIfShown(button);
+}
+
+double TerminalView::Now() const {
+    return engine_ ? engine_->clock().realtimeSinceStartup() : 0;
 }
 
 void TerminalView::DrawInPlace(const TerminalFrame& frame) {

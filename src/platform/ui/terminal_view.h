@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,8 +26,13 @@ struct TerminalViewOptions {
     int inputFd = 0;               // where keys come from; -1 for none
     std::optional<bool> terminal;  // draw in place; by default when outputFd is a terminal
     int columns = 0, rows = 0;     // terminal size; 0 asks outputFd (80 x 24 when it cannot tell)
-    bool autoConfirm = false;      // click each confirm button as soon as it is shown
-    bool routeLog = true;          // take over the engine log's sink while attached
+    // Click the confirm button of every new showing of a prompt. The first showing is
+    // clicked at once; a prompt shown again in a row is clicked after 1, 2, 4 ... (at most
+    // 30) seconds of the engine's clock, and its sixth showing in a row is given up on.
+    bool autoConfirm = false;
+    bool routeLog = true;  // take over the engine log's sink while attached
+    // Told why automatic confirmation gave up (one line); the view then clicks no more.
+    std::function<void(const std::string& reason)> onGiveUp;
 };
 
 // Draws the visible UI of the open panels and shown windows as text, at the
@@ -38,12 +44,16 @@ struct TerminalViewOptions {
 // a line.
 //
 // Keys are read without blocking at the start of every frame: Enter clicks
-// the confirm button on screen, Escape and F1 go to the engine's input. A
+// the confirm button on screen at once, Escape and F1 go to the engine's input. A
 // terminal used for keys is put in non-canonical, no-echo mode while
 // attached; the mode is restored on Detach, at exit, and on SIGINT, SIGTERM,
 // SIGHUP and SIGQUIT unless the program handles those itself.
 class TerminalView {
   public:
+    // Automatic confirmations of one prompt in a row before the view gives up on it.
+    static constexpr int kMaxAutoConfirmations = 5;
+    static constexpr double kMaxAutoConfirmWait = 30;
+
     explicit TerminalView(TerminalViewOptions options = {});
     // Detaches; detach before the engine goes if the view outlives it.
     ~TerminalView();
@@ -66,6 +76,9 @@ class TerminalView {
     void EraseBlock();
     void WriteBlock();
     void TrackConfirm(const TerminalFrame& frame);
+    void ScheduleAutoConfirm(const TerminalFrame& frame);
+    void RunDueAutoConfirm();
+    double Now() const;
     void ClickIfShown(const std::weak_ptr<UiButton>& button);
     void HandleKeys(std::string_view bytes, Input& input);
     void OpenKeys();
@@ -84,8 +97,16 @@ class TerminalView {
     std::map<int, std::string> printed_;
 
     std::weak_ptr<UiButton> visibleConfirm_;
-    std::optional<std::string> autoConfirmedPrompt_;
-    std::weak_ptr<UiButton> pendingAutoClick_;
+    // The showing last seen, the prompt clicked in a row and how often, the click to come.
+    std::string seenShowing_;
+    std::string repeatedPrompt_;
+    int autoConfirmations_ = 0;
+    bool gaveUp_ = false;
+    struct AutoClick {
+        std::weak_ptr<UiButton> button;
+        double due = 0;
+    };
+    std::optional<AutoClick> pendingAutoClick_;
     bool inputOpen_ = false;
     bool rawMode_ = false;
 };

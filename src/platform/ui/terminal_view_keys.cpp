@@ -147,8 +147,7 @@ void TerminalView::CloseKeys() {
 }
 
 void TerminalView::ReadKeys(Input& input) {
-    if (auto pending = std::exchange(pendingAutoClick_, {}); !pending.expired())
-        ClickIfShown(pending);
+    RunDueAutoConfirm();
     std::array<char, 256> buffer{};
     // Bounded: keys typed while this runs wait for the next frame.
     for (int reads = 0; inputOpen_ && reads < 16; ++reads) {

@@ -12,16 +12,26 @@ UiController::UiController(std::string name, std::vector<UiPage> pages, int sele
 }
 
 void UiController::set_selectedIndex(int index) {
-    if (index < 0 || index >= pageCount())
-        throw std::out_of_range("controller " + name_ + " has no page " + std::to_string(index));
+    CheckPage(index);
     selected_ = index;
+    ++showings_;
 }
 
 void UiController::set_selectedPage(const std::string& pageName) {
     int index = PageIndex(pageName);
     if (index < 0)
         throw std::out_of_range("controller " + name_ + " has no page " + pageName);
-    selected_ = index;
+    set_selectedIndex(index);
+}
+
+void UiController::SetCaption(int index, std::string caption) {
+    CheckPage(index);
+    pages_[index].caption = std::move(caption);
+}
+
+void UiController::CheckPage(int index) const {
+    if (index < 0 || index >= pageCount())
+        throw std::out_of_range("controller " + name_ + " has no page " + std::to_string(index));
 }
 
 int UiController::PageIndex(const std::string& pageName) const {

@@ -183,6 +183,47 @@ TEST(WebRequest, DisposeInFlightCancelsTheTransfer) {
     EXPECT_TRUE(PollUntil([&] { return clientLeft.load(); }));
 }
 
+// The limit holds whether the length is announced, streamed without one or read from a file;
+// an endless answer ends too, so the transfer stops rather than buffering everything.
+TEST(WebRequest, ABodyAboveTheLimitIsANetworkError) {
+    LoopbackServer server;
+    test::TempDir dir;
+    constexpr size_t kLimit = 1000;
+    server.ServeBytes("/exact", std::string(kLimit, 'e'));
+    server.ServeBytes("/announced", std::string(kLimit + 1, 'a'));
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/html", [](size_t, httplib::DataSink& sink) {
+            return sink.write("<p>portal</p>", 13);
+        });
+    });
+    std::ofstream(dir / "big.json", std::ios::binary) << std::string(kLimit + 1, 'f');
+    struct Case {
+        std::string url;
+        bool refused;
+    } cases[] = {
+        {server.Url("/exact"), false},
+        {server.Url("/announced"), true},
+        {server.Url("/endless"), true},
+        {(dir / "big.json").string(), true},
+    };
+    for (const auto& c : cases) {
+        auto request = WebRequest::Get(c.url);
+        request->set_maxBodySize(kLimit);
+        request->SendWebRequest();
+        WaitDone(request);
+        EXPECT_EQ(request->isNetworkError(), c.refused) << c.url;
+        if (c.refused) {
+            EXPECT_EQ(request->error(), "Body larger than 1000 bytes") << c.url;
+            EXPECT_LE(request->data().size(), kLimit) << c.url;
+        } else {
+            EXPECT_EQ(request->data().size(), kLimit);
+        }
+    }
+    auto sent = WebRequest::Get(server.Url("/exact"));
+    sent->SendWebRequest();
+    EXPECT_THROW(sent->set_maxBodySize(1), std::logic_error);
+}
+
 TEST(WebRequest, ConnectionsAreKeptAliveAndReused) {
     LoopbackServer server;
     server.ServeBytes("/a", "a");

@@ -67,6 +67,12 @@ class TerminalViewTest : public UiTest {
         return options;
     }
     std::string TakeOutput() { return std::exchange(out, std::ostringstream{}).str(); }
+    // Runs frames until this much of the engine's clock has passed.
+    void RunFramesFor(double seconds) {
+        double end = engine.clock().realtimeSinceStartup() + seconds;
+        while (engine.clock().realtimeSinceStartup() + 1e-9 < end)
+            engine.RunFrame();
+    }
 
     std::ostringstream out;
     Keys keys;
@@ -158,13 +164,80 @@ TEST_F(TerminalViewTest, AutoConfirmClicksOncePerPromptAfterItIsDrawn) {
     engine.RunFrame();
     EXPECT_EQ(clicks, 1);
 
-    // The prompt goes away and comes back: a new prompt, a new click.
+    // The prompt goes away and comes back: a new showing, clicked again once a second of
+    // the engine's clock has passed (a prompt that comes back is a step that failed again).
     tips->set_selectedPage("busy");
     engine.RunFrame();
     tips->set_selectedPage("ask");
     engine.RunFrame();
+    for (int frame = 1; frame < 30; ++frame)
+        engine.RunFrame();
+    EXPECT_EQ(clicks, 1);
     engine.RunFrame();
     EXPECT_EQ(clicks, 2);
+    view.Detach();
+}
+
+// A retry that fails again between two frames leaves the same prompt drawn: it is still
+// a new showing. Each repeat in a row waits twice as long, and the sixth showing in a row
+// is given up on, with the reason, instead of being clicked.
+TEST_F(TerminalViewTest, AutoConfirmBacksOffOnAPromptThatKeepsComingBackAndGivesUp) {
+    auto options = Options(false);
+    options.autoConfirm = true;
+    std::vector<std::string> reasons;
+    options.onGiveUp = [&](const std::string& reason) { reasons.push_back(reason); };
+    TerminalView view(options);
+    view.Attach(engine);
+    // The click runs the step again, which fails at once: the page leaves and comes back.
+    confirm->AddClickListener([this] {
+        tips->set_selectedPage("busy");
+        tips->set_selectedPage("ask");
+    });
+    tips->set_selectedPage("ask");
+    std::vector<double> clickedAt;
+    int seen = 0;
+    for (int frame = 0; frame < 30 * 40 && reasons.empty(); ++frame) {
+        engine.RunFrame();
+        if (clicks != seen) {
+            seen = clicks;
+            clickedAt.push_back(engine.clock().realtimeSinceStartup());
+        }
+    }
+    ASSERT_EQ(clickedAt.size(), size_t(TerminalView::kMaxAutoConfirmations));
+    const double waits[] = {1, 2, 4, 8};
+    for (size_t i = 0; i < std::size(waits); ++i)
+        EXPECT_NEAR(clickedAt[i + 1] - clickedAt[i], waits[i], 2.0 / 30) << i;
+    EXPECT_EQ(reasons,
+              std::vector<std::string>{"gave up after 5 automatic confirmations in a row of: "
+                                       "Download the update?"});
+    RunFramesFor(60);
+    EXPECT_EQ(clicks, TerminalView::kMaxAutoConfirmations);
+
+    // A person's Enter still clicks at once.
+    keys.Type("\n");
+    engine.RunFrame();
+    EXPECT_EQ(clicks, TerminalView::kMaxAutoConfirmations + 1);
+    view.Detach();
+}
+
+TEST_F(TerminalViewTest, AnotherPromptStartsTheCountAgain) {
+    auto options = Options(false);
+    options.autoConfirm = true;
+    bool gaveUp = false;
+    options.onGiveUp = [&](const std::string&) { gaveUp = true; };
+    TerminalView view(options);
+    view.Attach(engine);
+    // Two different prompts take turns: neither comes back in a row, so none waits.
+    for (int round = 0; round < 8; ++round) {
+        tips->SetCaption(1, round % 2 ? "Try the mirror?" : "Download the update?");
+        tips->set_selectedPage("ask");
+        engine.RunFrame();
+        engine.RunFrame();
+        EXPECT_EQ(clicks, round + 1) << round;
+        tips->set_selectedPage("busy");
+        engine.RunFrame();
+    }
+    EXPECT_FALSE(gaveUp);
     view.Detach();
 }
 
