@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
     velmor::AddDecipherCommand(app, context);
     velmor::AddKeygenRsaCommand(app, context);
     velmor::AddPackCommand(app, context);
-    velmor::AddServeCommand(app, context);
-    int runStatus = 0;
-    velmor::AddRunCommand(app, context, runStatus);
-    velmor::AddDemoCommand(app, context, runStatus);
+    // The status of a command that runs until it ends or is interrupted.
+    int commandStatus = 0;
+    velmor::AddServeCommand(app, context, commandStatus);
+    velmor::AddRunCommand(app, context, commandStatus);
+    velmor::AddDemoCommand(app, context, commandStatus);
 
     int status = velmor::RunCommandLine(app, argc, argv, std::cout, std::cerr);
-    return status != 0 ? status : runStatus;
+    return status != 0 ? status : commandStatus;
 }

@@ -4,9 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <signal.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -112,31 +109,6 @@ int64_t ParseFrames(const std::string& text) {
     throw ShellConfigurationError("frames \"" + text + "\" is not a whole number of frames");
 }
 
-extern "C" void OnInterrupt(int) {
-    Shell::Interrupt();
-}
-
-// SIGINT and SIGTERM end the run at the end of the frame, so the terminal and
-// the settings are left in order.
-class InterruptHandlers {
-  public:
-    InterruptHandlers() {
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInt_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~InterruptHandlers() {
-        sigaction(SIGINT, &previousInt_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-
-  private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
-};
-
 }  // namespace
 
 RunSettings ReadRunConfig(const fs::path& file) {
@@ -179,9 +151,7 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
     if (!package || package->empty())
         throw ShellConfigurationError("no package folder: give --package DIR");
     options.package = *package;
-    options.data = get("data") ? fs::path(*get("data")) : UserStateFolder();
-    options.resources =
-        get("resources") ? fs::path(*get("resources")) : ProgramFolder() / "resources";
+    options.resources = get("resources") ? fs::path(*get("resources")) : DefaultResourcesFolder();
     if (auto passFile = get("pass-file"))
         options.passFile = *passFile;
     if (auto log = get("log"))
@@ -194,6 +164,7 @@ ShellOptions ResolveRunOptions(const RunSettings& flags, const RunSettings& file
         ParseScreen(*screen, options);
     if (auto appId = get("app-id"))
         options.appId = *appId;
+    options.data = get("data") ? fs::path(*get("data")) : DefaultDataFolder(options.appId);
     if (auto zuzavi = get("zuzavi-app-id"))
         options.zuzaviAppId = *zuzavi;
     if (auto frames = get("frames"))
@@ -228,21 +199,31 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         command->add_flag_function(
             std::string("--") + name, [values, name](int64_t) { (*values)[name] = "true"; }, help);
     };
-    command->add_option("--config", *config, "velmor.json with any of these settings; flags win")
+    command
+        ->add_option("--config", *config,
+                     "velmor.json with any of these settings (relative paths in it are taken "
+                     "from its folder); flags win")
         ->type_name("FILE");
     text("package", "Package folder: \"version\", \"manifest\", \"LuaPath.zip\"", "DIR");
-    text("data", "Persistent storage and data folder (created when missing)", "DIR");
-    text("resources", "The shell's own resources (default: resources beside the program)", "DIR");
+    text("data",
+         "Persistent storage and data folder, created when missing (default: "
+         "$XDG_STATE_HOME/<app-id>, or ~/.local/state/<app-id>)",
+         "DIR");
+    text("resources",
+         "The shell's own resources (default: share/velmor/resources of the installation, or "
+         "resources/ of the source tree)",
+         "DIR");
     text("pass-file", "File whose first line is the script-code pass phrase", "FILE");
     text("screen", "Screen size in pixels (default 1136x640)", "WxH");
-    text("app-id", "Application identifier", "ID");
+    text("app-id",
+         "Application identifier; names the default data folder (default com.velmor.game)", "ID");
     text("zuzavi-app-id", "Application identifier of the ZuZavi edition", "ID");
     toggle("editor", "Development platform: scripts are plain text");
     toggle("fast", "Virtual clock: frames as fast as they run, no pacing");
     toggle("yes", "Answer every prompt with its confirm button");
     toggle("window", "Show the debug GUI (F1: battle-event editor) in a window");
     text("frames", "Stop after N frames", "N");
-    text("log", "Write the log to FILE instead of standard error", "FILE");
+    text("log", "Append the log to FILE instead of writing it to standard error", "FILE");
     text("peer-public-key", "The peer's RSA public key (XML key text)", "FILE");
     text("game-private-key", "The game's RSA private key (XML key text, mode 0600)", "FILE");
     text("umeng-ios-key", "Umeng application key of the iOS build (24 hex digits)", "KEY");

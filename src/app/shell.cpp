@@ -26,17 +26,25 @@ namespace velmor {
 
 namespace {
 
-constexpr int kInterruptedStatus = 130;
+// A run ended by a signal exits as a shell reports a program killed by it.
+constexpr int kSignalStatusBase = 128;
 // Half the height of the design (11.36 world units) that the scenes are made for.
 constexpr float kMainCameraSize = 5.68f;
 constexpr float kMainCameraDistance = -10.0f;
 
-std::atomic<bool> interrupted{false};
+std::atomic<int> interruptSignal{0};
+
+extern "C" void OnInterrupt(int signal) {
+    Shell::Interrupt(signal);
+}
 
 namespace fs = std::filesystem;
 
 void RequireFolder(const fs::path& folder, const char* what) {
     std::error_code error;
+    if (!fs::exists(folder, error))
+        throw ShellConfigurationError(std::string(what) + " " + folder.string() +
+                                      " does not exist");
     if (!fs::is_directory(folder, error))
         throw ShellConfigurationError(std::string(what) + " " + folder.string() +
                                       " is not a folder");
@@ -50,12 +58,39 @@ fs::path ProgramFolder() {
     return error ? fs::current_path() : exe.parent_path();
 }
 
-fs::path UserStateFolder() {
+std::vector<fs::path> BundledFolderCandidates(const fs::path& installed, const fs::path& inSource) {
+    return {(ProgramFolder() / VELMOR_SHARE_FROM_PROGRAM / installed).lexically_normal(),
+            fs::path(VELMOR_SOURCE_DIR) / inSource};
+}
+
+fs::path DefaultResourcesFolder() {
+    auto candidates = BundledFolderCandidates("resources", "resources");
+    for (const auto& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error))
+            return candidate;
+    }
+    throw ShellConfigurationError("no shell resources in " + candidates[0].string() + " or " +
+                                  candidates[1].string() + ": give --resources DIR");
+}
+
+fs::path UserStateHome() {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return fs::path(state) / "velmor";
+        return fs::path(state);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "state" / "velmor";
+        return fs::path(home) / ".local" / "state";
     return fs::current_path() / "velmor-data";
+}
+
+fs::path UserStateFolder() {
+    return UserStateHome() / "velmor";
+}
+
+fs::path DefaultDataFolder(const std::string& appId) {
+    if (appId.empty() || appId == "." || appId == ".." || appId.find('/') != std::string::npos)
+        throw ShellConfigurationError("application identifier \"" + appId +
+                                      "\" cannot name a data folder: give --data DIR");
+    return UserStateHome() / appId;
 }
 
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
@@ -174,10 +209,9 @@ void Shell::PlaceDeveloperTools() {
 }
 
 int Shell::Run() {
-    interrupted = false;
     for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (interrupted)
-            return kInterruptedStatus;
+        if (int signal = interruptSignal.load())
+            return kSignalStatusBase + signal;
         engine_->RunFrame();
         if (auto status = engine_->quitStatus())
             return *status;
@@ -185,8 +219,22 @@ int Shell::Run() {
     return 0;
 }
 
-void Shell::Interrupt() {
-    interrupted = true;
+void Shell::Interrupt(int signal) {
+    interruptSignal = signal;
+}
+
+InterruptHandlers::InterruptHandlers() {
+    interruptSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
+}
+
+InterruptHandlers::~InterruptHandlers() {
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
 }
 
 }  // namespace velmor
