@@ -140,7 +140,14 @@ void DevPublisher::Bind() {
 
 void DevPublisher::Start() {
     Bind();
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listenEnded_ = true;
+    });
+    // The server's stop() does nothing before its loop runs: wait for it (it takes a
+    // moment), so that a Stop() right after Start() is not lost.
+    while (!server_->is_running() && !listenEnded_)
+        std::this_thread::yield();
 }
 
 void DevPublisher::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class DevPublisher {
     DevPublisher& operator=(const DevPublisher&) = delete;
 
     // Binds and starts serving on a thread of its own; throws when it cannot bind.
+    // Returns once the server runs.
     void Start();
     void Stop();
     // Serves on the calling thread until Stop() (from a signal handler's helper thread).
@@ -48,6 +50,7 @@ class DevPublisher {
     PublisherOptions options_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     int port_ = 0;
 };
 
