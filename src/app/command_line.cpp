@@ -22,6 +22,16 @@ int Fail(std::ostream& err, const std::string& message) {
     return kErrorStatus;
 }
 
+// The help of the command being parsed: "velmor pack --help" for an error in pack's options.
+std::string HelpFor(const CLI::App& app) {
+    std::string command = app.get_name();
+    for (const CLI::App* parsed = &app; !parsed->get_subcommands().empty();) {
+        parsed = parsed->get_subcommands().front();
+        command += " " + parsed->get_name();
+    }
+    return command + " --help";
+}
+
 }  // namespace
 
 void ConfigureRootCommand(CLI::App& app) {
@@ -46,7 +56,7 @@ int RunCommandLine(CLI::App& app, int argc, const char* const* argv, std::ostrea
     } catch (const CLI::Success& success) {
         return app.exit(success, out, err);
     } catch (const CLI::ParseError& error) {
-        return Fail(err, std::string(error.what()) + " (see velmor --help)");
+        return Fail(err, std::string(error.what()) + " (see " + HelpFor(app) + ")");
     } catch (const std::exception& error) {
         return Fail(err, error.what());
     }

@@ -23,20 +23,23 @@ namespace {
 struct DemoOptions {
     std::string data;
     std::string content;
+    std::string resources;
     bool fast = false;
     bool yes = false;
     bool fresh = false;
 };
 
-// The checkout's content/demo, found upwards from the program's build folder.
+// The demo game that ships with the program: installed, or in the source tree.
 fs::path DefaultContentFolder() {
-    for (fs::path dir = ProgramFolder(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "content" / "demo"))
-            return dir / "content" / "demo";
-        if (dir == dir.parent_path())
-            break;
+    auto candidates = BundledFolderCandidates("demo", fs::path("content") / "demo");
+    for (const auto& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error))
+            return candidate;
     }
-    return fs::current_path() / "content" / "demo";
+    throw ShellConfigurationError("no demo content in " + candidates[0].string() + " or " +
+                                  candidates[1].string() +
+                                  ": give --content DIR (and --resources DIR for the shell's own)");
 }
 
 // A scratch folder for the packed outputs of one run, removed with it.
@@ -88,10 +91,13 @@ PackOptions DemoPack(const fs::path& source, const fs::path& out, const std::str
 }
 
 int RunDemo(const DemoOptions& options, const CommandContext& context) {
+    InterruptHandlers interrupts;
     fs::path content = options.content.empty() ? DefaultContentFolder() : fs::path(options.content);
     if (!fs::is_directory(content / "package") || !fs::is_directory(content / "update"))
         throw ShellConfigurationError("no demo content at " + content.string() +
-                                      " (expected package/ and update/)");
+                                      " (expected package/ and update/): give --content DIR");
+    fs::path resources =
+        options.resources.empty() ? DefaultResourcesFolder() : fs::path(options.resources);
     fs::path data =
         fs::absolute(options.data.empty() ? UserStateFolder() / "demo" : fs::path(options.data));
     // The pass phrase must outlive the run: the stored scripts are enciphered with it.
@@ -102,7 +108,9 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
         fs::remove(config / "publisher-port");
     }
     fs::create_directories(data);
-    context.out << "demo data directory: " << data.string()
+    context.out << "demo content: " << content.string()
+                << "\nshell resources: " << resources.string()
+                << "\ndemo data directory: " << data.string()
                 << "\n  (a second run finds the content current; --fresh starts over)\n";
     context.out.flush();
 
@@ -139,7 +147,7 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.passFile = config / "script.pass";
     shell.peerPublicKey = config / "peer_public.xml";
     shell.gamePrivateKey = config / "game_private.xml";
-    shell.resources = ProgramFolder() / "resources";
+    shell.resources = resources;
     shell.fast = options.fast;
     shell.yes = options.yes;
     Shell running(shell);
@@ -167,7 +175,13 @@ void AddDemoCommand(CLI::App& app, const CommandContext& context, int& status) {
         ->type_name("DIR");
     command
         ->add_option("--content", options->content,
-                     "Demo sources (default: content/demo of the checkout)")
+                     "Demo sources: package/ and update/ (default: share/velmor/demo of the "
+                     "installation, or content/demo of the source tree)")
+        ->type_name("DIR");
+    command
+        ->add_option("--resources", options->resources,
+                     "The shell's own resources (default: share/velmor/resources of the "
+                     "installation, or resources/ of the source tree)")
         ->type_name("DIR");
     command->callback([&context, &status, options] { status = RunDemo(*options, context); });
 }

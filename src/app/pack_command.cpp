@@ -16,23 +16,28 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
     command
         ->add_option("--src", options->sourceDir,
                      "Source folder: scripts/, assets/, hotfix.lua, luahotfix.txt, server.json")
-        ->type_name("DIR")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+        ->type_name("DIR");
     command->add_option("--version", options->version, "Content version written into the records")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("V");
     command->add_option("--platform", options->platformId, "Platform id of the build")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("ID");
     command->add_option("--sdk", options->sdkSystem, "Channel SDK family (0 to 13)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 13));
-    command->add_option("--release", options->isRelease, "Release build (true or false)")
-        ->capture_default_str();
+        ->check(CLI::Validator(CLI::Range(0, 13)).description(""))
+        ->type_name("N");
+    command->add_option("--release", options->isRelease, "Release build")
+        ->type_name("true|false")
+        ->default_str("true");
     command
         ->add_option(
             "--base-url", options->baseUrl,
             "Publisher address written into the records; {base} is filled in by velmor serve")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("URL");
     command
         ->add_option("--package-out", options->packageOut,
                      "Package folder to write (version, manifest, LuaPath.zip)")
@@ -52,6 +57,12 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
             "--config-out", *configOut,
             "Folder of the development configuration (default: dev-config beside the package)")
         ->type_name("DIR");
+    command
+        ->add_option("--app-id", options->appId,
+                     "Application identifier written into the development configuration; "
+                     "velmor run keeps each game's data in a folder named by it")
+        ->type_name("ID")
+        ->capture_default_str();
     command->callback([&context, options, passFile, configOut] {
         if (!passFile->empty())
             options->passFile = *passFile;
@@ -60,7 +71,12 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
         PackResult result = PackContent(*options);
         context.out << "packed " << result.scripts << " scripts and " << result.assets
                     << " content files\n"
-                    << "package: " << options->packageOut.string() << "\n"
+                    << "package: " << options->packageOut.string() << " (version "
+                    << result.packageVersion
+                    << (result.packageVersion == options->version
+                            ? ")"
+                            : ": its content files come with the first update)")
+                    << "\n"
                     << "server:  " << options->serverOut.string() << "\n";
         if (result.configFile)
             context.out << "development configuration: " << result.configFile->string() << "\n";

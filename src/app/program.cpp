@@ -24,13 +24,14 @@ int RunVelmorProgram(int argc, const char* const* argv) {
     AddDecipherCommand(app, context);
     AddKeygenRsaCommand(app, context);
     AddPackCommand(app, context);
-    AddServeCommand(app, context);
-    int runStatus = 0;
-    AddRunCommand(app, context, runStatus);
-    AddDemoCommand(app, context, runStatus);
+    // The status of a command that runs until it ends or is interrupted.
+    int commandStatus = 0;
+    AddServeCommand(app, context, commandStatus);
+    AddRunCommand(app, context, commandStatus);
+    AddDemoCommand(app, context, commandStatus);
 
     int status = RunCommandLine(app, argc, argv, std::cout, std::cerr);
-    return status != 0 ? status : runStatus;
+    return status != 0 ? status : commandStatus;
 }
 
 }  // namespace velmor

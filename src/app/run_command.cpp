@@ -4,9 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <signal.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -49,30 +46,6 @@ const std::string* Find(const RunSettings& settings, const std::string& key) {
     return it == settings.end() ? nullptr : &it->second;
 }
 
-extern "C" void OnInterrupt(int signal) {
-    Shell::Interrupt(signal);
-}
-
-// SIGINT and SIGTERM end the run at the end of the frame, so the terminal and
-// the settings are left in order.
-class InterruptHandlers {
-  public:
-    InterruptHandlers() {
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInt_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~InterruptHandlers() {
-        sigaction(SIGINT, &previousInt_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-
-  private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
-};
 
 }  // namespace
 
@@ -121,7 +94,10 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         "Boot the shell: patch the content in the data folder, then run the game's scripts.");
     auto values = std::make_shared<RunSettings>();
     auto config = std::make_shared<std::string>();
-    command->add_option("--config", *config, "velmor.json with any of these settings; flags win")
+    command
+        ->add_option("--config", *config,
+                     "velmor.json with any of these settings (relative paths in it are taken "
+                     "from its folder); flags win")
         ->type_name("FILE");
     for (const RunSetting& setting : RunSettingTable()) {
         std::string flag = std::string("--") + setting.key;

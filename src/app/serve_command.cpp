@@ -12,6 +12,8 @@ namespace velmor {
 
 namespace {
 
+constexpr int kSignalStatusBase = 128;
+
 struct ServeOptions {
     std::string root;
     std::string host = "127.0.0.1";
@@ -29,9 +31,11 @@ class InterruptWait {
         sigaddset(&signals_, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     }
-    void Wait() {
+    // Returns the signal that came.
+    int Wait() {
         int received = 0;
         sigwait(&signals_, &received);
+        return received;
     }
 
   private:
@@ -40,24 +44,27 @@ class InterruptWait {
 
 }  // namespace
 
-void AddServeCommand(CLI::App& app, const CommandContext& context) {
+void AddServeCommand(CLI::App& app, const CommandContext& context, int& status) {
     CLI::App* command = app.add_subcommand(
         "serve",
         "Serve a server folder written by velmor pack, for development, until interrupted.");
     auto options = std::make_shared<ServeOptions>();
     command->add_option("ROOT", options->root, "Server folder (records, manifest/, res/)")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+        ->type_name("DIR");
     command->add_option("--host", options->host, "Address to listen on")->capture_default_str();
     command->add_option("--port", options->port, "Port to listen on (0: any free port)")
         ->capture_default_str()
-        ->check(CLI::Range(0, 65535));
+        ->check(CLI::Validator(CLI::Range(0, 65535)).description(""))
+        ->type_name("PORT");
     command
         ->add_option(
             "--game-port", options->gamePort,
             "Also run the sample game server on this port (0: any free port); {game} names it")
-        ->check(CLI::Range(0, 65535));
-    command->callback([&context, options] {
+        ->check(CLI::Validator(CLI::Range(0, 65535)).description(""))
+        ->type_name("PORT");
+    command->callback([&context, &status, options] {
         InterruptWait interrupt;
         std::unique_ptr<SampleGameServer> game;
         std::optional<std::string> gameAddress;
@@ -73,11 +80,13 @@ void AddServeCommand(CLI::App& app, const CommandContext& context) {
         context.out << "serving " << options->root << " at " << publisher.baseUrl()
                     << " (Ctrl-C stops)\n";
         context.out.flush();
-        interrupt.Wait();
+        int signal = interrupt.Wait();
         publisher.Stop();
         if (game)
             game->Stop();
         context.out << "stopped\n";
+        // As a shell reports a program that the signal ended: 130 for Ctrl-C, 143 for SIGTERM.
+        status = kSignalStatusBase + signal;
     });
 }
 

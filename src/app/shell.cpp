@@ -32,12 +32,19 @@ constexpr int kSignalStatusBase = 128;
 constexpr float kMainCameraSize = 5.68f;
 constexpr float kMainCameraDistance = -10.0f;
 
-std::atomic<int> interruptedBy{0};
+std::atomic<int> interruptSignal{0};
+
+extern "C" void OnInterrupt(int signal) {
+    Shell::Interrupt(signal);
+}
 
 namespace fs = std::filesystem;
 
 void RequireFolder(const fs::path& folder, const char* what) {
     std::error_code error;
+    if (!fs::exists(folder, error))
+        throw ShellConfigurationError(std::string(what) + " " + folder.string() +
+                                      " does not exist");
     if (!fs::is_directory(folder, error))
         throw ShellConfigurationError(std::string(what) + " " + folder.string() +
                                       " is not a folder");
@@ -51,12 +58,39 @@ fs::path ProgramFolder() {
     return error ? fs::current_path() : exe.parent_path();
 }
 
-fs::path UserStateFolder() {
+std::vector<fs::path> BundledFolderCandidates(const fs::path& installed, const fs::path& inSource) {
+    return {(ProgramFolder() / VELMOR_SHARE_FROM_PROGRAM / installed).lexically_normal(),
+            fs::path(VELMOR_SOURCE_DIR) / inSource};
+}
+
+fs::path DefaultResourcesFolder() {
+    auto candidates = BundledFolderCandidates("resources", "resources");
+    for (const auto& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error))
+            return candidate;
+    }
+    throw ShellConfigurationError("no shell resources in " + candidates[0].string() + " or " +
+                                  candidates[1].string() + ": give --resources DIR");
+}
+
+fs::path UserStateHome() {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return fs::path(state) / "velmor";
+        return fs::path(state);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "state" / "velmor";
+        return fs::path(home) / ".local" / "state";
     return fs::current_path() / "velmor-data";
+}
+
+fs::path UserStateFolder() {
+    return UserStateHome() / "velmor";
+}
+
+fs::path DefaultDataFolder(const std::string& appId) {
+    if (appId.empty() || appId == "." || appId == ".." || appId.find('/') != std::string::npos)
+        throw ShellConfigurationError("application identifier \"" + appId +
+                                      "\" cannot name a data folder: give --data DIR");
+    return UserStateHome() / appId;
 }
 
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
@@ -179,9 +213,8 @@ void Shell::PlaceDeveloperTools() {
 }
 
 int Shell::Run() {
-    interruptedBy = 0;
     for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (int signal = interruptedBy)
+        if (int signal = interruptSignal.load())
             return kSignalStatusBase + signal;
         engine_->RunFrame();
         if (auto status = engine_->quitStatus())
@@ -191,7 +224,21 @@ int Shell::Run() {
 }
 
 void Shell::Interrupt(int signal) {
-    interruptedBy = signal;
+    interruptSignal = signal;
+}
+
+InterruptHandlers::InterruptHandlers() {
+    interruptSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
+}
+
+InterruptHandlers::~InterruptHandlers() {
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
 }
 
 }  // namespace velmor

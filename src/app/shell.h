@@ -1,10 +1,13 @@
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "sdk/sdk_configuration.h"
@@ -36,10 +39,24 @@ struct ShellOptions {
     std::optional<std::filesystem::path> guiFont;  // TrueType font of the debug GUI
 };
 
-// The folder of the running program (its resources are installed beside it).
+// The folder of the running program.
 std::filesystem::path ProgramFolder();
-// The user's state folder for velmor: $XDG_STATE_HOME/velmor or ~/.local/state/velmor.
+// Where a folder that ships with the program may be, in the order to look: installed
+// (PREFIX/share/velmor/<installed>, found from the program's own folder), then the
+// source tree the program was built from (<inSource>), for a build that is not installed.
+std::vector<std::filesystem::path> BundledFolderCandidates(const std::filesystem::path& installed,
+                                                           const std::filesystem::path& inSource);
+// The shell's own resources: the first of BundledFolderCandidates that exists.
+// Throws ShellConfigurationError naming the places and --resources when there is none.
+std::filesystem::path DefaultResourcesFolder();
+// The user's state folder: $XDG_STATE_HOME, or ~/.local/state.
+std::filesystem::path UserStateHome();
+// velmor's own folder in it: UserStateHome()/velmor.
 std::filesystem::path UserStateFolder();
+// A game's data folder unless one is given: UserStateHome()/<application identifier>, so
+// each game keeps its own content, settings and keys apart. Throws ShellConfigurationError
+// for an identifier that cannot be a folder name.
+std::filesystem::path DefaultDataFolder(const std::string& appId);
 
 // A configuration that cannot be used; its text names what is wrong.
 class ShellConfigurationError : public std::runtime_error {
@@ -84,6 +101,20 @@ class Shell {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
     std::string giveUpReason_;
+};
+
+// While it lives, SIGINT and SIGTERM call Shell::Interrupt, so a run ends at the end of
+// its frame and leaves the terminal and the settings in order.
+class InterruptHandlers {
+  public:
+    InterruptHandlers();
+    ~InterruptHandlers();
+    InterruptHandlers(const InterruptHandlers&) = delete;
+    InterruptHandlers& operator=(const InterruptHandlers&) = delete;
+
+  private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
 };
 
 }  // namespace velmor

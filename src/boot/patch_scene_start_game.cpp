@@ -1,5 +1,7 @@
 // The final loading phase: the bar fills while the asset-bundle manager starts
 // and the scripts load their first assets; then the controller ends.
+#include <algorithm>
+
 #include "boot/patch_scene.h"
 #include "platform/bundles/asset_bundle_manager.h"
 #include "platform/settings/settings_store.h"
@@ -17,6 +19,7 @@ constexpr int kLoading = 1;
 constexpr int kScriptsLoaded = 2;
 constexpr int kPatchEnded = 3;
 
+constexpr double kBarFull = 100;
 constexpr double kBarStep = 1.5;
 constexpr double kTickSeconds = 0.01;
 
@@ -37,7 +40,7 @@ Routine PatchScene::progress() {
     ShowPage(LOAD_RESOURCE);
     ui->GetChildAs<UiText>("down_load_label")->set_text("");
     bar->set_visible(true);
-    bar->set_max(100);
+    bar->set_max(kBarFull);
     bar->set_value(0);
     SettingsStore::Current().SetInt(kShowLoad, kLoading);
     abManager->Initialize(Guarded([this] { LoadObjects(); }));
@@ -46,13 +49,14 @@ Routine PatchScene::progress() {
     auto abandoned = [this] { return handedOver_ && handedOver_->destroyed(); };
     float rate = 1;
     do {
-        bar->set_value(bar->value() + rate * kBarStep);
+        // The last step stops at full: 99 + 1.5 is shown as 100, not 100.5.
+        bar->set_value(std::min(kBarFull, bar->value() + rate * kBarStep));
         co_await WaitSeconds{kTickSeconds};
         if (abandoned())
             break;
         if (ScriptsLoaded())
             rate = 2;
-    } while (bar->value() < 100);
+    } while (bar->value() < kBarFull);
     while (!abandoned() && !ScriptsLoaded())
         co_await WaitFrame{};
     SceneObject::Destroy(uiPanel->sceneObject());

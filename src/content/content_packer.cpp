@@ -29,6 +29,8 @@ namespace velmor {
 namespace {
 
 constexpr const char* kScriptFolder = "LuaPath";
+// Appended to the version of a package whose content files come with the first update.
+constexpr const char* kWithoutContentFiles = ".-1";
 
 class PackError : public std::runtime_error {
   public:
@@ -167,9 +169,10 @@ VersionConfigForServer ServerVersion(const PackOptions& options) {
     return record;
 }
 
-void WritePackage(const fs::path& out, const PackOptions& options, const Content& content) {
+void WritePackage(const fs::path& out, const PackOptions& options,
+                  const std::string& packageVersion, const Content& content) {
     VersionConfig version;
-    version.version = options.version;
+    version.version = packageVersion;
     version.versionUrl = JoinUrl(options.baseUrl, "version");
     version.hotfixUrl = JoinUrl(options.baseUrl, "hotfix");
     version.platformId = options.platformId;
@@ -205,72 +208,150 @@ std::string JsonString(const std::string& text) {
     return nlohmann::json(text).dump();
 }
 
-// Pass phrase and key pair for development; an earlier pass file is reused so
-// that packing the same sources again gives the same output.
-fs::path WriteDevelopmentConfig(const fs::path& dir, const fs::path& packageOut) {
-    fs::create_directories(dir);
-    fs::path pass = dir / "script.pass";
-    if (!fs::exists(pass))
-        WriteSecretFile(pass, GeneratePassPhrase() + "\n");
-    fs::path peerKey = dir / "peer_public.xml", gameKey = dir / "game_private.xml";
-    if (!fs::exists(peerKey) || !fs::exists(gameKey)) {
-        WriteFile(peerKey, RsaKey::Generate(1024).ToXml(RsaKey::Part::Public) + "\n");
-        WriteSecretFile(gameKey, RsaKey::Generate(1024).ToXml(RsaKey::Part::Private) + "\n");
-    }
-    fs::path config = dir / "velmor.json";
-    WriteFile(config,
-              "{\n  \"package\": " + JsonString(fs::absolute(packageOut).string()) +
-                  ",\n  \"pass-file\": " + JsonString(fs::absolute(pass).string()) +
-                  ",\n  \"peer-public-key\": " + JsonString(fs::absolute(peerKey).string()) +
-                  ",\n  \"game-private-key\": " + JsonString(fs::absolute(gameKey).string()) +
-                  "\n}\n");
-    return config;
+fs::path Sibling(const fs::path& target, const char* suffix) {
+    fs::path sibling = fs::absolute(target).lexically_normal();
+    if (!sibling.has_filename())
+        sibling = sibling.parent_path();
+    sibling += suffix;
+    return sibling;
 }
 
-// Builds into a sibling folder and swaps it in, so the target is either the
-// old output or the whole new one.
-template <class Build>
-void ReplaceFolder(const fs::path& target, Build&& build) {
-    fs::path staging = target;
-    staging += ".packing";
-    fs::path old = target;
-    old += ".old";
-    fs::remove_all(staging);
-    fs::create_directories(staging);
-    try {
-        build(staging);
-    } catch (...) {
-        fs::remove_all(staging);
-        throw;
+// Every output is built beside its target and moved in only once the whole pack has
+// succeeded; until then nothing of the pack is in place, and a failure removes all
+// it built (and the folders it had to create for it).
+class Staging {
+  public:
+    Staging() = default;
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    ~Staging() {
+        if (committed_)
+            return;
+        std::error_code ignored;
+        for (const auto& folder : staged_)
+            fs::remove_all(folder, ignored);
+        for (auto it = created_.rbegin(); it != created_.rend(); ++it)
+            fs::remove(*it, ignored);
     }
-    fs::remove_all(old);
-    if (fs::exists(target))
-        fs::rename(target, old);
-    fs::rename(staging, target);
-    fs::remove_all(old);
+
+    // An empty folder beside the target, for the target's new content.
+    fs::path Folder(const fs::path& target) {
+        fs::path staging = Sibling(target, ".packing");
+        CreateParents(staging.parent_path());
+        fs::remove_all(staging);
+        fs::create_directory(staging);
+        staged_.push_back(staging);
+        return staging;
+    }
+
+    // Replaces the target folder with its staged content.
+    void ReplaceFolder(const fs::path& target, const fs::path& staging) {
+        fs::path old = Sibling(target, ".old");
+        fs::remove_all(old);
+        if (fs::exists(target))
+            fs::rename(target, old);
+        fs::rename(staging, target);
+        fs::remove_all(old);
+    }
+
+    // Moves each staged file into the target folder, beside what it holds already.
+    void MoveFilesInto(const fs::path& target, const fs::path& staging) {
+        fs::create_directories(target);
+        for (const auto& entry : fs::directory_iterator(staging))
+            fs::rename(entry.path(), target / entry.path().filename());
+        fs::remove(staging);
+    }
+
+    void Commit() { committed_ = true; }
+
+  private:
+    void CreateParents(const fs::path& folder) {
+        std::vector<fs::path> missing;
+        for (fs::path dir = folder; !dir.empty() && !fs::exists(dir); dir = dir.parent_path())
+            missing.push_back(dir);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            fs::create_directory(*it);
+            created_.push_back(*it);
+        }
+    }
+
+    std::vector<fs::path> staged_;
+    std::vector<fs::path> created_;
+    bool committed_ = false;
+};
+
+// The development configuration: a pass phrase and a key pair, reused from the folder
+// when they are there already (so packing the same sources again gives the same
+// output), and velmor.json pointing `velmor run` at the package and these files.
+// New files are written into `staging`; returns the pass file to pack with.
+fs::path StageDevelopmentConfig(const fs::path& dir, const fs::path& staging,
+                                const PackOptions& options) {
+    fs::path pass = dir / "script.pass";
+    if (!fs::exists(pass)) {
+        WriteSecretFile(staging / pass.filename(), GeneratePassPhrase() + "\n");
+        pass = staging / pass.filename();
+    }
+    const char* peerKey = "peer_public.xml";
+    const char* gameKey = "game_private.xml";
+    if (!fs::exists(dir / peerKey) || !fs::exists(dir / gameKey)) {
+        WriteFile(staging / peerKey, RsaKey::Generate(1024).ToXml(RsaKey::Part::Public) + "\n");
+        WriteSecretFile(staging / gameKey,
+                        RsaKey::Generate(1024).ToXml(RsaKey::Part::Private) + "\n");
+    }
+    // Paths relative to the file's own folder, so the folders can move together.
+    fs::path package = fs::absolute(options.packageOut)
+                           .lexically_normal()
+                           .lexically_relative(fs::absolute(dir).lexically_normal());
+    WriteFile(staging / "velmor.json",
+              "{\n  \"package\": " + JsonString(package.string()) +
+                  ",\n  \"pass-file\": \"script.pass\",\n  \"peer-public-key\": \"" + peerKey +
+                  "\",\n  \"game-private-key\": \"" + gameKey +
+                  "\",\n  \"app-id\": " + JsonString(options.appId) + "\n}\n");
+    return pass;
+}
+
+// Installed content that lacks the content files is older than the packed version: the
+// extra component sorts it just below that version and above every earlier one, so the
+// first boot finds the server's version newer and fetches them.
+std::string PackageVersion(const PackOptions& options, const Content& content) {
+    bool hasContentFiles = content.files.size() > content.scriptEntries.size();
+    return hasContentFiles ? options.version + kWithoutContentFiles : options.version;
 }
 
 }  // namespace
 
 PackResult PackContent(const PackOptions& options) {
     PackResult result;
+    Staging staging;
+    std::optional<fs::path> configDir, configStaging;
     if (options.passFile) {
         result.passFile = *options.passFile;
     } else {
-        fs::path dir = options.configOut.value_or(fs::absolute(options.packageOut).parent_path() /
-                                                  "dev-config");
-        result.configFile = WriteDevelopmentConfig(dir, options.packageOut);
-        result.passFile = dir / "script.pass";
+        configDir = options.configOut.value_or(fs::absolute(options.packageOut).parent_path() /
+                                               "dev-config");
+        configStaging = staging.Folder(*configDir);
+        result.passFile = StageDevelopmentConfig(*configDir, *configStaging, options);
+        result.configFile = *configDir / "velmor.json";
     }
     EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(result.passFile));
 
     Content content = CollectContent(options.sourceDir);
     result.scripts = content.scriptEntries.size();
     result.assets = content.files.size() - content.scriptEntries.size();
-    ReplaceFolder(options.packageOut,
-                  [&](const fs::path& out) { WritePackage(out, options, content); });
-    ReplaceFolder(options.serverOut,
-                  [&](const fs::path& out) { WriteServer(out, options, content); });
+    result.packageVersion = PackageVersion(options, content);
+    fs::path package = staging.Folder(options.packageOut);
+    WritePackage(package, options, result.packageVersion, content);
+    fs::path server = staging.Folder(options.serverOut);
+    WriteServer(server, options, content);
+
+    staging.ReplaceFolder(options.packageOut, package);
+    staging.ReplaceFolder(options.serverOut, server);
+    if (configDir) {
+        staging.MoveFilesInto(*configDir, *configStaging);
+        if (result.passFile.parent_path() == *configStaging)
+            result.passFile = *configDir / result.passFile.filename();
+    }
+    staging.Commit();
     return result;
 }
 

@@ -21,6 +21,9 @@ struct PackOptions {
     // (pass file, key pair, velmor.json) into configOut.
     std::optional<std::filesystem::path> passFile;
     std::optional<std::filesystem::path> configOut;
+    // The application identifier written into the development configuration; `velmor
+    // run` names the game's data folder by it.
+    std::string appId = "com.velmor.game";
 };
 
 struct PackResult {
@@ -28,10 +31,14 @@ struct PackResult {
     size_t assets = 0;
     std::filesystem::path passFile;
     std::optional<std::filesystem::path> configFile;
+    // The package's version: the packed one, followed by ".-1" when the sources have
+    // content files, which the package does not carry and the first update fetches.
+    std::string packageVersion;
 };
 
-// Packs the sources. Every output folder is built beside its target and
-// swapped in whole, so a failure leaves the previous output as it was.
+// Packs the sources. Every output is built beside its target and moved in only once
+// the whole pack has succeeded, so a failure leaves the previous output as it was and
+// adds nothing.
 PackResult PackContent(const PackOptions& options);
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include "publisher/dev_publisher.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -80,6 +81,13 @@ DevPublisher::DevPublisher(PublisherOptions options)
     if (!fs::is_directory(options_.root))
         throw std::runtime_error("no server folder at " + options_.root.string() +
                                  " (write one with velmor pack)");
+    // The library's default also sets SO_REUSEPORT, which lets a second publisher bind a
+    // port that one already listens on and take half of its connections. Address reuse
+    // alone still allows a restart while old connections linger.
+    server_->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     InstallRoutes();
 }
 

@@ -33,6 +33,7 @@ class DevPublisher {
     DevPublisher& operator=(const DevPublisher&) = delete;
 
     // Binds and starts serving on a thread of its own; throws when it cannot bind.
+    // Returns once the server runs.
     void Start();
     void Stop();
     // Serves on the calling thread until Stop() (from a signal handler's helper thread).

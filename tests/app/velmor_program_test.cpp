@@ -94,7 +94,16 @@ TEST(VelmorProgram, HelpAndVersion) {
         const char* command;
         const char* option;
     } commands[] = {
-        {"encipher", "--pass-file"}, {"decipher", "--pass-file"}, {"keygen-rsa", "--out"}};
+        {"encipher", "--pass-file"},
+        {"decipher", "--pass-file"},
+        {"keygen-rsa", "--out"},
+        // Placeholders read as what to type, not as the parser's checks.
+        {"pack", "--src DIR "},
+        {"pack", "--release true|false=true "},
+        {"serve", "--port PORT=8080"},
+        {"run", "(default: $XDG_STATE_HOME/<app-id>"},
+        {"run", "--log FILE                  Append the log"},
+    };
     for (const auto& c : commands) {
         const Outcome commandHelp = Shell(dir, std::string("velmor ") + c.command + " --help");
         EXPECT_EQ(commandHelp.status, 0) << c.command;
@@ -119,6 +128,9 @@ TEST(VelmorProgram, ErrorsAreOneLineNamingTheCauseWithStatus2) {
         {"velmor keygen-rsa", "--out"},
         {"velmor", "no command"},
         {"velmor frobnicate", "frobnicate"},
+        {"velmor frobnicate", "(see velmor --help)"},
+        {"velmor pack --frob", "(see velmor pack --help)"},
+        {"velmor serve", "(see velmor serve --help)"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Shell(dir, c.commandLine);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "boot/compare_version.h"
 #include "boot/records/game_hotfix_config.h"
 #include "boot/records/manifest_list.h"
 #include "boot/records/version_config.h"
@@ -136,7 +137,10 @@ TEST_F(Packer, ScriptsDecipherBackToTheirSourcesAndTheManifestDescribesEveryFile
 TEST_F(Packer, RecordsCarryTheAddressesAndTheHotFix) {
     PackContent(Options("out"));
     auto version = ParseRecord<VersionConfig>(Read(dir / "out/package/version"), "version");
-    EXPECT_EQ(version.version, "1.0.1");
+    // The package lacks the content file, so it must sort below the server's version.
+    EXPECT_EQ(version.version, "1.0.1.-1");
+    EXPECT_EQ(CompareVersion(version.version, "1.0.1"), VERSION_SMAILL);
+    EXPECT_EQ(CompareVersion(version.version, "1.0.0"), VERSION_BIGGER);
     EXPECT_EQ(version.versionUrl, "http://cdn.example/game/version");
     EXPECT_EQ(version.hotfixUrl, "http://cdn.example/game/hotfix");
     EXPECT_EQ(version.sdkSystem, SDKSystem::QUICK);

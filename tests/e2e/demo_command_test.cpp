@@ -2,6 +2,7 @@
 // the demo game and plays it; the second finds the content current.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -11,11 +12,17 @@
 namespace velmor::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The whole output, log and patch screen in the order they were written.
+Outcome RunDemo(const fs::path& where, const fs::path& data,
+                const fs::path& program = VELMOR_PROGRAM) {
+    return RunInShell(where, "timeout 60 " + Quoted(program) + " demo --fast --yes --data " +
+                                 Quoted(data) + " 2>&1");
+}
+
 Outcome RunDemo(const TempDir& dir) {
-    return RunInShell(dir.path(), "timeout 60 " + Quoted(VELMOR_PROGRAM) +
-                                      " demo --fast --yes --data " + Quoted(dir / "data") +
-                                      " 2>&1");
+    return RunDemo(dir.path(), dir / "data");
 }
 
 TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
@@ -37,6 +44,7 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
     EXPECT_TRUE(AppearInOrder(first.out, pipeline));
     EXPECT_TRUE(std::regex_search(first.out, std::regex(R"(Update size: [0-9.]+KB)")))
         << Excerpt(first.out);
+    EXPECT_TRUE(BarsStopAtTheirMaximum(first.out));
 
     auto second = RunDemo(dir);
     ASSERT_EQ(second.status, 0) << Excerpt(second.out);
@@ -47,6 +55,50 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
                                "An update is ready", "Downloading the update"})
         EXPECT_EQ(second.out.find(absent), std::string::npos) << absent << " in:\n"
                                                               << Excerpt(second.out);
+}
+
+// Installed with cmake --install, and built outside the sources: run from a folder that
+// has nothing to do with either, the program finds the demo game and its resources.
+TEST(DemoCommand, RunsInstalledAndFromABuildOutsideTheSources) {
+    TempDir dir;
+    auto install =
+        RunInShell(dir.path(), Quoted(VELMOR_CMAKE) + " --install " + Quoted(VELMOR_BINARY_DIR) +
+                                   " --prefix " + Quoted(dir / "prefix"));
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+    // A build folder elsewhere: the program alone, far from the source tree.
+    fs::create_directories(dir / "build");
+    std::error_code linkError;
+    fs::create_hard_link(VELMOR_PROGRAM, dir / "build" / "velmor", linkError);
+    if (linkError)
+        fs::copy_file(VELMOR_PROGRAM, dir / "build" / "velmor");
+    fs::create_directories(dir / "elsewhere");
+
+    const fs::path source = VELMOR_SOURCE_DIR;
+    const struct {
+        fs::path program, content, resources;
+    } cases[] = {
+        {dir / "prefix/bin/velmor", dir / "prefix/share/velmor/demo",
+         dir / "prefix/share/velmor/resources"},
+        {dir / "build/velmor", source / "content/demo", source / "resources"},
+    };
+    for (const auto& c : cases) {
+        auto run =
+            RunDemo(dir / "elsewhere",
+                    dir / ("data-" + c.program.parent_path().filename().string()), c.program);
+        EXPECT_EQ(run.status, 0) << c.program << "\n" << Excerpt(run.out);
+        EXPECT_TRUE(AppearInOrder(run.out, {"demo content: " + c.content.string(),
+                                            "shell resources: " + c.resources.string(),
+                                            "demo: content 1.0.1 (installed 1.0.0)"}))
+            << c.program;
+    }
+}
+
+TEST(DemoCommand, MissingContentNamesTheOptionThatGivesIt) {
+    TempDir dir;
+    auto run = RunInShell(dir.path(), Quoted(VELMOR_PROGRAM) + " demo --content nowhere");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no demo content at nowhere"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--content DIR"), std::string::npos) << run.err;
 }
 
 }  // namespace

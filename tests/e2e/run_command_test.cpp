@@ -37,7 +37,8 @@ TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
     std::ofstream(dir / "bad.json") << R"({"package": "package", "colour": "red"})";
     const std::pair<const char*, const char*> cases[] = {
         {"run --pass-file pass.txt --data d", "no package folder"},
-        {"run --package missing --pass-file pass.txt --data d", "missing is not a folder"},
+        {"run --package missing --pass-file pass.txt --data d", "missing does not exist"},
+        {"run --package pass.txt --pass-file pass.txt --data d", "pass.txt is not a folder"},
         {"run --package package --pass-file nowhere.txt --data d", "nowhere.txt"},
         {"run --package package --data d", "no pass file"},
         {"run --package package --pass-file pass.txt --data d --screen big", "screen"},
