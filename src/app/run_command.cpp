@@ -46,7 +46,6 @@ const std::string* Find(const RunSettings& settings, const std::string& key) {
     return it == settings.end() ? nullptr : &it->second;
 }
 
-
 }  // namespace
 
 RunSettings ReadRunConfig(const fs::path& file) {
