@@ -7,7 +7,8 @@ namespace velmor {
 
 void ParticleSettings::Check() const {
     auto fail = [&](const std::string& what) {
-        throw std::invalid_argument("the particle settings " + name + " need " + what);
+        throw std::invalid_argument("the particle settings " + (name.empty() ? "" : name + " ") +
+                                    "need " + what);
     };
     if (!(duration >= 0.001f) || !std::isfinite(duration))
         fail("a duration of 1 ms or more");
