@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/animation/animation_assets.h"
@@ -89,6 +90,20 @@ TEST(AnimationAssets, ReadsClipsStateMachinesAndParticleSettings) {
     auto smoke = assets->GetParticleSettings("smoke");
     EXPECT_EQ(smoke->rate, ParticleSettings().rate);
     EXPECT_FALSE(assets->GetParticleSettings("fog").has_value());
+}
+
+// The example of docs/animation.md reads as it says.
+TEST(AnimationAssets, TheDocumentedExampleReads) {
+    std::ifstream doc(VELMOR_SOURCE_DIR "/docs/animation.md");
+    std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    const auto start = text.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const auto end = text.find("\n```", start);
+    auto assets =
+        AnimationAssets::FromJson(text.substr(start + 8, end - start - 8), "animation.md");
+    EXPECT_EQ(assets->clips().size(), 2u);
+    EXPECT_EQ(assets->GetStateMachine("hero")->transitions().size(), 3u);
+    EXPECT_EQ(assets->GetParticleSettings("sparks")->bursts.at(0).count, 20);
 }
 
 TEST(AnimationAssets, ADescriptionThatDoesNotReadNamesThePlace) {
