@@ -83,6 +83,15 @@ TEST(AnimationLua, ScriptsBuildAndPlayAnimations) {
          "string.format('%.3f %s %d %s', hero.transform.localPosition.x, "
          "tostring(animation:IsPlaying('move')), #ends, ends[1])",
          "3.000 true 1 move"},
+        {"a clip taken from an animation stays the script's after its removal",
+         R"(animation = hero:AddComponent(Animation)
+            animation:AddClip(AnimationClip("kept"))
+            collectgarbage()
+            kept = animation:GetClip("kept")
+            animation:RemoveClip("kept")
+            collectgarbage())",
+         1, "kept.name .. ' ' .. animation:GetClipCount() .. ' ' .. tostring(animation.clip)",
+         "kept 0 nil"},
         {"an animation cross-fades",
          R"(function hold(name, x)
                 local c = AnimationClip(name)

@@ -31,10 +31,10 @@ void Animation::RemoveClip(const std::string& name) {
         default_ = nullptr;
 }
 
-AnimationClip* Animation::GetClip(const std::string& name) const {
+std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const {
     for (const auto& [key, clip] : clips_)
         if (key == name)
-            return clip.get();
+            return clip;
     return nullptr;
 }
 
@@ -44,10 +44,6 @@ const std::shared_ptr<AnimationClip>& Animation::Named(const std::string& name) 
             return clip;
     throw std::invalid_argument("the animation on " + sceneObject().name() + " has no clip \"" +
                                 name + "\"");
-}
-
-AnimationClip* Animation::clip() const {
-    return default_.get();
 }
 
 void Animation::set_clip(std::shared_ptr<AnimationClip> clip) {

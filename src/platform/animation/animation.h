@@ -26,10 +26,11 @@ class Animation : public Component {
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name = "");
     void RemoveClip(const std::string& name);
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
-    // Null when there is no clip of that name.
-    AnimationClip* GetClip(const std::string& name) const;
+    // Null when there is no clip of that name. Clips are shared: a script holding one keeps
+    // it after it is removed.
+    std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
     // The default clip (null without clips).
-    AnimationClip* clip() const;
+    const std::shared_ptr<AnimationClip>& clip() const { return default_; }
     void set_clip(std::shared_ptr<AnimationClip> clip);
 
     // Plays the named clip from its start and stops every other one.

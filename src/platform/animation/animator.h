@@ -22,7 +22,7 @@ class Animator : public Component {
     float speed = 1;
     ClipEndHandler onClipEnd;
 
-    AnimationStateMachine* stateMachine() const { return machine_.get(); }
+    const std::shared_ptr<AnimationStateMachine>& stateMachine() const { return machine_; }
     // Takes the machine's parameters at their defaults and enters its default state (or,
     // for a machine still without states, the default state once it has one).
     void set_stateMachine(std::shared_ptr<AnimationStateMachine> machine);
