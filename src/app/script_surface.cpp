@@ -26,6 +26,15 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterTransform(env);
     RegisterComponent(env);
     RegisterSceneObject(env);
+    RegisterAudioClip(env);
+    RegisterAudioSource(env);
+    RegisterAnimationCurve(env);
+    RegisterAnimationClip(env);
+    RegisterAnimation(env);
+    RegisterAnimationStateMachine(env);
+    RegisterAnimator(env);
+    RegisterParticleSystem(env);
+    RegisterAnimationAssets(env);
     RegisterTweenTargets(env);
     RegisterTween(env);
     RegisterTweenProxy(env);

@@ -12,6 +12,7 @@
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
 #include "devtools/gm.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -118,6 +119,8 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     }
     engine_ = std::make_unique<Engine>(options_.fast ? ClockMode::Virtual : ClockMode::Real);
     ConfigureEngine();
+    // The sound card (or SDL's dummy driver) opens once the game plays its first sound.
+    AudioOutput::Current().EnableDevice();
     OpenSettings();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
     LuaEnv::SetStateInitializer(RegisterScriptSurface);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
 #include "platform/engine/light.h"

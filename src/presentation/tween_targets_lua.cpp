@@ -1,6 +1,6 @@
 #include "presentation/tween_targets_lua.h"
 
-#include "platform/engine/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
 #include "platform/engine/light.h"
@@ -110,8 +110,8 @@ void RegisterComponents(LuaEnv& env) {
         env.Class<AudioSource>("AudioSource")
             .Base<Component>()
             .AddableComponent()
-            .Field("volume", &AudioSource::volume)
-            .Field("pitch", &AudioSource::pitch);
+            .Property("volume", &AudioSource::volume, &AudioSource::set_volume)
+            .Property("pitch", &AudioSource::pitch, &AudioSource::set_pitch);
     if (!Known<LineRenderer>(env))
         env.Class<LineRenderer>("LineRenderer")
             .Base<Component>()

@@ -18,6 +18,15 @@ void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);
 void RegisterTime(LuaEnv& env);
 void RegisterSettingsStore(LuaEnv& env);
+void RegisterAudioClip(LuaEnv& env);
+void RegisterAudioSource(LuaEnv& env);
+void RegisterAnimationCurve(LuaEnv& env);
+void RegisterAnimationClip(LuaEnv& env);
+void RegisterAnimation(LuaEnv& env);
+void RegisterAnimationStateMachine(LuaEnv& env);
+void RegisterAnimator(LuaEnv& env);
+void RegisterParticleSystem(LuaEnv& env);
+void RegisterAnimationAssets(LuaEnv& env);
 
 void RegisterLuaInstance(LuaEnv& env);
 void RegisterReadLuaHelper(LuaEnv& env);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/bounds.h"
+#include "platform/engine/color.h"
 #include "platform/engine/component.h"
 #include "platform/engine/rect.h"
 #include "platform/engine/texture.h"
@@ -22,10 +23,11 @@ struct Sprite {
                          float pixelsPerUnit = 100.0f);
 };
 
-// Shows a sprite at its object's transform.
+// Shows a sprite at its object's transform, tinted by its colour.
 class SpriteRenderer : public Component {
   public:
     Sprite sprite;
+    Color color = Color::white();
     int sortingOrder = 0;
 
     // World-space box of the sprite under the object's position and scale.

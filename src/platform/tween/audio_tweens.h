@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "platform/tween/tween.h"
 
 namespace velmor {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/light.h"
 #include "platform/engine/line_renderer.h"
@@ -104,9 +104,9 @@ TEST_F(TweenTargets, EveryStarterBringsItsPropertyToTheEndValue) {
          },
          [&] { return material->GetVector("_Wind") == Vector4(1, 2, 3, 4); }},
         {"volume", [&] { return AudioTweens::FadeTo(audio.get(), 0, 1); },
-         [&] { return audio->volume == 0; }},
+         [&] { return audio->volume() == 0; }},
         {"pitch", [&] { return AudioTweens::PitchTo(audio.get(), 2, 1); },
-         [&] { return audio->pitch == 2; }},
+         [&] { return audio->pitch() == 2; }},
         {"line colours",
          [&] {
              return LineTweens::ColorTo(line.get(), {red, red}, {Color::black(), red}, 1);
