@@ -24,15 +24,38 @@ namespace velmor {
 void RegisterScriptSurface(LuaEnv& env) {
     RegisterObject(env);
     RegisterComponent(env);
+    RegisterRoutineHost(env);
     RegisterSceneObject(env);
+    RegisterVector2(env);
+    RegisterVector3(env);
+    RegisterVector4(env);
+    RegisterIntVector2(env);
+    RegisterIntVector3(env);
+    RegisterQuaternion(env);
+    RegisterColor(env);
+    RegisterRay(env);
+    RegisterBounds(env);
     RegisterTweenTargets(env);
     RegisterTween(env);
     RegisterTweenProxy(env);
     RegisterLog(env);
     RegisterApplication(env);
     RegisterTime(env);
+    RegisterInput(env);
     RegisterSettingsStore(env);
+    RegisterJson(env);
+    RegisterRandom(env);
+    RegisterWaitSeconds(env);
     RegisterSDKSystem(env);
+
+    RegisterByte(env);
+    RegisterChar(env);
+    RegisterIntList(env);
+    RegisterConversion(env);
+    RegisterException(env);
+    RegisterFile(env);
+    RegisterDirectory(env);
+    RegisterPath(env);
 
     RegisterLuaInstance(env);
     RegisterReadLuaHelper(env);
