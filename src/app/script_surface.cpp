@@ -25,7 +25,17 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterObject(env);
     RegisterTransform(env);
     RegisterComponent(env);
+    RegisterRoutineHost(env);
     RegisterSceneObject(env);
+    RegisterVector2(env);
+    RegisterVector3(env);
+    RegisterVector4(env);
+    RegisterIntVector2(env);
+    RegisterIntVector3(env);
+    RegisterQuaternion(env);
+    RegisterColor(env);
+    RegisterRay(env);
+    RegisterBounds(env);
     RegisterAudioClip(env);
     RegisterAudioSource(env);
     RegisterAnimationCurve(env);
@@ -41,8 +51,21 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterLog(env);
     RegisterApplication(env);
     RegisterTime(env);
+    RegisterInput(env);
     RegisterSettingsStore(env);
+    RegisterJson(env);
+    RegisterRandom(env);
+    RegisterWaitSeconds(env);
     RegisterSDKSystem(env);
+
+    RegisterByte(env);
+    RegisterChar(env);
+    RegisterIntList(env);
+    RegisterConversion(env);
+    RegisterException(env);
+    RegisterFile(env);
+    RegisterDirectory(env);
+    RegisterPath(env);
 
     RegisterLuaInstance(env);
     RegisterReadLuaHelper(env);

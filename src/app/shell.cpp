@@ -175,6 +175,7 @@ void Shell::ConfigureEngine() {
     app.streamingAssetsPath = fs::absolute(options_.package).lexically_normal().string();
     app.resourcesPath = fs::absolute(options_.resources).lexically_normal().string();
     app.identifier = options_.appId;
+    app.version = VELMOR_VERSION;
     app.platform = options_.editor ? RuntimePlatform::DevelopmentEditor : RuntimePlatform::Desktop;
 }
 

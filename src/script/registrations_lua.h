@@ -13,10 +13,25 @@ class LuaEnv;
 void RegisterObject(LuaEnv& env);
 void RegisterTransform(LuaEnv& env);
 void RegisterComponent(LuaEnv& env);
+void RegisterRoutineHost(LuaEnv& env);
 void RegisterSceneObject(LuaEnv& env);
+
+// Value types.
+void RegisterVector2(LuaEnv& env);
+void RegisterVector3(LuaEnv& env);
+void RegisterVector4(LuaEnv& env);
+void RegisterIntVector2(LuaEnv& env);
+void RegisterIntVector3(LuaEnv& env);
+void RegisterQuaternion(LuaEnv& env);
+void RegisterColor(LuaEnv& env);
+void RegisterRay(LuaEnv& env);
+void RegisterBounds(LuaEnv& env);
+
+// Services.
 void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);
 void RegisterTime(LuaEnv& env);
+void RegisterInput(LuaEnv& env);
 void RegisterSettingsStore(LuaEnv& env);
 void RegisterAudioClip(LuaEnv& env);
 void RegisterAudioSource(LuaEnv& env);
@@ -27,6 +42,19 @@ void RegisterAnimationStateMachine(LuaEnv& env);
 void RegisterAnimator(LuaEnv& env);
 void RegisterParticleSystem(LuaEnv& env);
 void RegisterAnimationAssets(LuaEnv& env);
+void RegisterJson(LuaEnv& env);
+void RegisterRandom(LuaEnv& env);
+void RegisterWaitSeconds(LuaEnv& env);
+
+// The language library.
+void RegisterByte(LuaEnv& env);
+void RegisterChar(LuaEnv& env);
+void RegisterIntList(LuaEnv& env);
+void RegisterConversion(LuaEnv& env);
+void RegisterException(LuaEnv& env);
+void RegisterFile(LuaEnv& env);
+void RegisterDirectory(LuaEnv& env);
+void RegisterPath(LuaEnv& env);
 
 void RegisterLuaInstance(LuaEnv& env);
 void RegisterReadLuaHelper(LuaEnv& env);

@@ -6,10 +6,13 @@ namespace velmor {
 
 void RegisterTime(LuaEnv& env) {
     env.Class<Time>("Time")
-        .StaticProperty("time", [] { return Time::time(); })
-        .StaticProperty("deltaTime", [] { return Time::deltaTime(); })
-        .StaticProperty("realtimeSinceStartup", [] { return Time::realtimeSinceStartup(); })
-        .StaticProperty("frameCount", [] { return Time::frameCount(); });
+        .StaticProperty("time", &Time::time)
+        .StaticProperty("deltaTime", &Time::deltaTime)
+        .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime)
+        .StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime)
+        .StaticProperty("realtimeSinceStartup", &Time::realtimeSinceStartup)
+        .StaticProperty("frameCount", &Time::frameCount)
+        .StaticProperty("timeScale", &Time::timeScale, &Time::set_timeScale);
 }
 
 }  // namespace velmor

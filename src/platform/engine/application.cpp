@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/network_interfaces.h"
 
 extern char** environ;
 
@@ -81,6 +82,9 @@ const std::string& Application::resourcesPath() {
 const std::string& Application::identifier() {
     return Engine::Current().app().identifier;
 }
+const std::string& Application::version() {
+    return Engine::Current().app().version;
+}
 RuntimePlatform Application::platform() {
     return Engine::Current().app().platform;
 }
@@ -109,6 +113,51 @@ void Application::SetUrlOpener(UrlOpener opener) {
 
 void Application::Quit(int status) {
     Engine::Current().RequestQuit(status);
+}
+
+bool Application::isPaused() {
+    return Engine::Current().paused();
+}
+bool Application::isFocused() {
+    return Engine::Current().focused();
+}
+int Application::AddPauseHandler(Handler handler) {
+    return Engine::Current().applicationEvents().Add(ApplicationEvent::Pause, std::move(handler));
+}
+int Application::AddFocusHandler(Handler handler) {
+    return Engine::Current().applicationEvents().Add(ApplicationEvent::Focus, std::move(handler));
+}
+void Application::RemoveHandler(int id) {
+    Engine::Current().applicationEvents().Remove(id);
+}
+
+NetworkReachability Application::internetReachability() {
+    return ReachabilityOf(ListNetworkInterfaces());
+}
+
+int ApplicationEvents::Add(ApplicationEvent event, Handler handler) {
+    int id = nextId_++;
+    entries_.push_back({id, event, std::move(handler)});
+    return id;
+}
+
+void ApplicationEvents::Remove(int id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+}
+
+void ApplicationEvents::Raise(ApplicationEvent event, bool value) {
+    // A copy: handlers may add and remove handlers.
+    std::vector<Entry> entries = entries_;
+    for (const auto& entry : entries) {
+        if (entry.event != event)
+            continue;
+        try {
+            entry.handler(value);
+        } catch (const std::exception& e) {
+            Log::Error(std::string(event == ApplicationEvent::Pause ? "a pause" : "a focus") +
+                       " handler failed: " + e.what());
+        }
+    }
 }
 
 }  // namespace velmor

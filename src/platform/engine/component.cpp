@@ -1,5 +1,6 @@
 #include "platform/engine/component.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -39,10 +40,28 @@ void Component::set_enabled(bool enabled) {
         RunDisable();
 }
 
-void Component::StartRoutine(Routine routine) {
+int64_t Component::StartRoutine(Routine routine) {
+    const int64_t id = nextRoutineId_++;
+    routines_.push_back({id, Routine()});
     RunMoment("routine", *this, [&] { routine.Resume(); });
-    if (!routine.done())
-        routines_.push_back(std::move(routine));
+    PutBack(id, std::move(routine));
+    return id;
+}
+
+void Component::StopRoutine(int64_t id) {
+    std::erase_if(routines_, [id](const RunningRoutine& r) { return r.id == id; });
+}
+
+// A routine that ran is put back in its slot, unless it ended or was stopped meanwhile.
+void Component::PutBack(int64_t id, Routine routine) {
+    auto slot = std::find_if(routines_.begin(), routines_.end(),
+                             [id](const RunningRoutine& r) { return r.id == id; });
+    if (slot == routines_.end())
+        return;
+    if (routine.done())
+        routines_.erase(slot);
+    else
+        slot->routine = std::move(routine);
 }
 
 void Component::RunAwake() {
@@ -85,23 +104,21 @@ void Component::RunDestroy() {
 
 void Component::ResumeRoutines() {
     const Clock& clock = Engine::Current().clock();
-    // Index walk: a routine may start another one while it runs.
-    for (size_t i = 0; i < routines_.size();) {
-        if (routines_[i].due(clock.frameCount(), clock.time())) {
-            Routine running = std::move(routines_[i]);
-            RunMoment("routine", *this, [&] { running.Resume(); });
-            if (!isActiveAndEnabled() || i >= routines_.size())
-                return;
-            if (running.done()) {
-                routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            routines_[i] = std::move(running);
-        } else if (routines_[i].done()) {
-            routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
+    // By id over a list that the routines change: they start, stop and end routines.
+    std::vector<int64_t> due;
+    for (const auto& r : routines_)
+        if (r.routine.due(clock.frameCount(), clock.time()))
+            due.push_back(r.id);
+    for (int64_t id : due) {
+        if (!isActiveAndEnabled())
+            return;
+        auto slot = std::find_if(routines_.begin(), routines_.end(),
+                                 [id](const RunningRoutine& r) { return r.id == id; });
+        if (slot == routines_.end())
             continue;
-        }
-        ++i;
+        Routine running = std::move(slot->routine);
+        RunMoment("routine", *this, [&] { running.Resume(); });
+        PutBack(id, std::move(running));
     }
 }
 

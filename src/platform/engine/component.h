@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -30,8 +31,11 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
 
     // Runs the routine until its first wait; the engine resumes it from then on.
-    // Routines end when the component is destroyed or disabled.
-    void StartRoutine(Routine routine);
+    // Routines end when the component is destroyed or disabled. The number names the
+    // routine for StopRoutine; numbers are not reused.
+    int64_t StartRoutine(Routine routine);
+    // Ends the routine (also from inside a routine); an ended or unknown one is left alone.
+    void StopRoutine(int64_t id);
     void StopAllRoutines() { routines_.clear(); }
 
   protected:
@@ -58,14 +62,21 @@ class Component : public Object {
     void RunStart();
     void RunDestroy();
     void ResumeRoutines();
+    void PutBack(int64_t id, Routine routine);
     bool HasRoutines() const { return !routines_.empty(); }
+
+    struct RunningRoutine {
+        int64_t id;
+        Routine routine;  // empty while it runs
+    };
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
-    std::vector<Routine> routines_;
+    std::vector<RunningRoutine> routines_;
+    int64_t nextRoutineId_ = 1;
 };
 
 // Runs one moment of an object; an exception ends the moment and is logged.

@@ -122,9 +122,16 @@ void Engine::RunHooks(FrameStage stage) {
 }
 
 void Engine::SetPaused(bool paused) {
+    paused_ = paused;
     scene_.ForEachActiveComponent([paused](Component& c) {
         RunMoment("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); });
     });
+    applicationEvents_.Raise(ApplicationEvent::Pause, paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    focused_ = focused;
+    applicationEvents_.Raise(ApplicationEvent::Focus, focused);
 }
 
 }  // namespace velmor

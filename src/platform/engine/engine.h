@@ -54,8 +54,14 @@ class Engine {
     int AddFrameHook(FrameStage stage, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
-    // Application pause (true) and resume (false): OnApplicationPause on active components.
+    // Application pause (true) and resume (false): OnApplicationPause on active components,
+    // then the pause handlers. Reports that change nothing are passed on all the same.
     void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Input focus gained (true) or lost (false): the focus handlers.
+    void SetFocused(bool focused);
+    bool focused() const { return focused_; }
+    ApplicationEvents& applicationEvents() { return applicationEvents_; }
 
     void RequestQuit(int status) { quitStatus_ = status; }
     std::optional<int> quitStatus() const { return quitStatus_; }
@@ -78,6 +84,9 @@ class Engine {
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     std::optional<int> quitStatus_;
+    ApplicationEvents applicationEvents_;
+    bool paused_ = false;
+    bool focused_ = true;
     Engine* previous_ = nullptr;
 };
 

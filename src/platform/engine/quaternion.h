@@ -19,6 +19,20 @@ struct Quaternion {
     static constexpr Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     Vector3 eulerAngles() const;
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Componentwise along the shorter way, normalised: cheaper than Slerp, close for small steps.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // The angle in degrees of the rotation from a to b, 0 to 180.
+    static float Angle(Quaternion a, Quaternion b);
+    // The rotation that turns the direction `from` onto `to`.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    // The rotation whose forward (z) axis is `forward` and whose up axis is as close to `up`
+    // as it can be; a zero forward gives the identity.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
+    // The same rotation with length 1; a zero quaternion gives the identity.
+    Quaternion normalized() const;
 
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;

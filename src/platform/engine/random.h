@@ -15,6 +15,8 @@ class Random {
     static int Range(int min, int max);
     // From min to max, both included.
     static float Range(float min, float max);
+    // From 0 to 1, both included.
+    static float value() { return Range(0.0f, 1.0f); }
 };
 
 // A new random (version-4) UUID in its standard text form: 36 characters,

@@ -5,6 +5,9 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <optional>
+#include <utility>
+
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
 #include "platform/gui/debug_gui.h"
@@ -37,32 +40,58 @@ Function GlFunction(const char* name) {
     return function;
 }
 
+std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (sym - SDLK_0));
+    if (sym >= SDLK_F2 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F2) + (sym - SDLK_F2));
+    static const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Enter},
+        {SDLK_KP_ENTER, KeyCode::Enter},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_TAB, KeyCode::Tab},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_INSERT, KeyCode::Insert},
+        {SDLK_HOME, KeyCode::Home},
+        {SDLK_END, KeyCode::End},
+        {SDLK_PAGEUP, KeyCode::PageUp},
+        {SDLK_PAGEDOWN, KeyCode::PageDown},
+        {SDLK_UP, KeyCode::Up},
+        {SDLK_DOWN, KeyCode::Down},
+        {SDLK_LEFT, KeyCode::Left},
+        {SDLK_RIGHT, KeyCode::Right},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RALT, KeyCode::RightAlt},
+    };
+    for (const auto& [code, key] : keys)
+        if (sym == code)
+            return key;
+    return std::nullopt;
+}
+
 void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
     if (event.repeat)
         return;
-    const bool guiHasKeyboard = ImGui::GetIO().WantCaptureKeyboard;
-    KeyCode key;
-    switch (event.keysym.sym) {
-        case SDLK_F1:
-            key = KeyCode::F1;
-            break;
-        case SDLK_ESCAPE:
-            key = KeyCode::Escape;
-            break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            key = KeyCode::Enter;
-            break;
-        default:
-            return;
-    }
-    if (key != KeyCode::F1 && guiHasKeyboard)
+    std::optional<KeyCode> key = KeyOf(event.keysym.sym);
+    if (!key)
+        return;
+    // F1 opens the editor even while the GUI types; other keys are the GUI's then.
+    if (*key != KeyCode::F1 && ImGui::GetIO().WantCaptureKeyboard)
         return;
     const bool down = event.type == SDL_KEYDOWN;
     // A press and release between two frames still counts as one press.
     if (down)
-        input.Tap(key);
-    input.SetHeld(key, down);
+        input.Tap(*key);
+    input.SetHeld(*key, down);
 }
 
 }  // namespace

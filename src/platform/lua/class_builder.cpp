@@ -256,6 +256,65 @@ void AddConstructor(LuaEnv& env, ClassInfo& info, std::unique_ptr<Callable> call
     lua_setfield(L, -2, "__call");
 }
 
+namespace {
+
+struct OperatorShape {
+    const char* name;
+    const char* symbol;
+    int operands;
+};
+constexpr OperatorShape kOperators[] = {
+    {"__add", "+", 2},
+    {"__sub", "-", 2},
+    {"__mul", "*", 2},
+    {"__div", "/", 2},
+    {"__unm", "-", 1},
+    {"__eq", "==", 2},
+    {"__tostring", "tostring", 1},
+};
+
+}  // namespace
+
+void AddOperator(LuaEnv& env, ClassInfo& info, const std::string& name,
+                 std::unique_ptr<Callable> callable) {
+    const OperatorShape* shape = nullptr;
+    for (const auto& known : kOperators)
+        if (name == known.name)
+            shape = &known;
+    if (!shape)
+        throw LuaError("not an operator the bridge binds: " + name);
+    lua_State* L = env.state();
+    StackRestore restore(L);
+    OperatorEntry& entry = info.operators[name];
+    entry.owner = &info;
+    entry.qualifiedName = info.name + "." + name;
+    entry.operands = shape->operands;
+    entry.symbol = shape->symbol;
+    entry.overloads.push_back(std::move(callable));
+    PushRef(L, info.metatableRef);
+    lua_pushlightuserdata(L, &entry);
+    lua_pushcclosure(L, &CallOperator, 1);
+    lua_setfield(L, -2, name.c_str());
+}
+
+void AddRawFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool method,
+                    lua_CFunction fn) {
+    lua_State* L = env.state();
+    StackRestore restore(L);
+    PushRef(L, method ? info.membersRef : info.staticsRef);
+    lua_pushcfunction(L, fn);
+    lua_setfield(L, -2, name.c_str());
+}
+
+void MakeValueType(LuaEnv& env, ClassInfo& info, size_t size) {
+    info.valueSize = size;
+    lua_State* L = env.state();
+    StackRestore restore(L);
+    PushRef(L, info.metatableRef);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "__gc");
+}
+
 void AddProperty(LuaEnv& env, ClassInfo& info, const std::string& name, bool isStatic,
                  std::unique_ptr<PropertyInfo> property) {
     lua_State* L = env.state();

@@ -26,6 +26,14 @@ void SetMetamethod(LuaEnv& env, ClassInfo& info, const char* name, lua_CFunction
 void AddFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool method,
                  std::unique_ptr<Callable> callable);
 void AddConstructor(LuaEnv& env, ClassInfo& info, std::unique_ptr<Callable> callable);
+// An overload of the operator metamethod `name` ("__add", "__eq", ...).
+void AddOperator(LuaEnv& env, ClassInfo& info, const std::string& name,
+                 std::unique_ptr<Callable> callable);
+// A C function that works on the Lua stack itself, as a method or a static function.
+void AddRawFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool method,
+                    lua_CFunction fn);
+// Makes the class a value type of `size` bytes: boxes hold copies, without finalizer.
+void MakeValueType(LuaEnv& env, ClassInfo& info, size_t size);
 void AddProperty(LuaEnv& env, ClassInfo& info, const std::string& name, bool isStatic,
                  std::unique_ptr<PropertyInfo> property);
 // Stores the value on top of the stack (popped) as a constant of the class.
@@ -109,6 +117,39 @@ class ClassBuilder {
         return *this;
     }
 
+    // An operator: "__add", "__sub", "__mul", "__div", "__unm", "__eq" or "__tostring". f takes
+    // the operands (one for "__unm" and "__tostring"), in the order they stand in the script;
+    // a name given again adds an overload (`v * 2` and `2 * v` are two).
+    template <class F>
+    ClassBuilder& Operator(const std::string& metamethod, F f) {
+        lua_detail::AddOperator(env_, info_, metamethod,
+                                lua_detail::MakeBinding<void>(&info_, Qualified(metamethod),
+                                                              std::move(f), Defaults<>()));
+        return *this;
+    }
+
+    // A C function reading its arguments from the Lua stack (self at 1 for methods), for
+    // members that walk Lua values themselves. It must turn C++ exceptions into Lua errors
+    // (lua_detail::Protect).
+    ClassBuilder& RawMethod(const std::string& name, lua_CFunction fn) {
+        lua_detail::AddRawFunction(env_, info_, name, true, fn);
+        return *this;
+    }
+    ClassBuilder& RawStaticMethod(const std::string& name, lua_CFunction fn) {
+        lua_detail::AddRawFunction(env_, info_, name, false, fn);
+        return *this;
+    }
+
+    // A small plain value (vectors, colours): scripts get copies, in a box that holds the value
+    // itself, so making one costs one Lua allocation and no finalizer.
+    ClassBuilder& ValueType() {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                      "a value type is copied byte for byte");
+        static_assert(alignof(T) <= alignof(lua_detail::HostBox));
+        lua_detail::MakeValueType(env_, info_, sizeof(T));
+        return *this;
+    }
+
     // Read-only: a getter (member function or callable taking const T&).
     template <class G>
     ClassBuilder& Property(const std::string& name, G getter) {
@@ -125,14 +166,17 @@ class ClassBuilder {
     template <class M, class C>
     ClassBuilder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member),
-                                false);
+        InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
+        info_.properties.back()->isField = true;
+        return *this;
     }
     template <class M, class C>
     ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return InstanceProperty(
+        InstanceProperty(
             name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
+        info_.properties.back()->isField = true;
+        return *this;
     }
 
     // Static properties: a nullary getter and an optional unary setter.

@@ -1,6 +1,7 @@
 #include "platform/lua/class_info.h"
 
 #include <atomic>
+#include <cstring>
 #include <new>
 
 #include "platform/lua/lua_env.h"
@@ -92,9 +93,22 @@ HostBox* NewBox(lua_State* L, const ClassInfo* cls) {
 
 }  // namespace
 
+void* NewValueBox(lua_State* L, const ClassInfo* cls) {
+    auto* box = new (lua_newuserdatauv(L, sizeof(HostBox) + cls->valueSize, 0)) HostBox();
+    box->cls = cls;
+    box->ptr = box + 1;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls->metatableRef);
+    lua_setmetatable(L, -2);
+    return box->ptr;
+}
+
 void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, std::shared_ptr<void> strong) {
     if (cls->toObject) {
         PushObject(L, cls->toObject(ptr), cls, std::move(strong));
+        return;
+    }
+    if (cls->valueSize) {
+        std::memcpy(NewValueBox(L, cls), ptr, cls->valueSize);
         return;
     }
     HostBox* box = NewBox(L, cls);
@@ -134,6 +148,10 @@ void PushObject(lua_State* L, Object* object, const ClassInfo* staticClass,
 }
 
 void PushMember(lua_State* L, const ClassInfo* cls, void* member, int ownerIndex) {
+    if (cls->valueSize) {
+        std::memcpy(NewValueBox(L, cls), member, cls->valueSize);
+        return;
+    }
     HostBox* owner = ToBox(L, ownerIndex);
     std::shared_ptr<void> strong;
     std::weak_ptr<void> weak;

@@ -67,8 +67,12 @@ class Callable {
 // A field or property of a class: instance ones find their object at index 1.
 class PropertyInfo {
   public:
-    PropertyInfo(const ClassInfo* owner, std::string qualifiedName, bool readOnly)
-        : owner(owner), qualifiedName(std::move(qualifiedName)), readOnly(readOnly) {}
+    PropertyInfo(const ClassInfo* owner, std::string qualifiedName, bool readOnly,
+                 bool isStatic = false)
+        : owner(owner),
+          qualifiedName(std::move(qualifiedName)),
+          readOnly(readOnly),
+          isStatic(isStatic) {}
     virtual ~PropertyInfo() = default;
     virtual int Get(lua_State* L) const = 0;
     virtual void Set(lua_State* L, int valueIndex) const = 0;
@@ -76,6 +80,8 @@ class PropertyInfo {
     const ClassInfo* owner;
     std::string qualifiedName;
     bool readOnly;
+    bool isStatic;
+    bool isField = false;  // a data member: what a record's JSON holds
 };
 
 // A name under which scripts call host code: one or more overloads.
@@ -84,6 +90,12 @@ struct FunctionEntry {
     std::string qualifiedName;  // "Class.name", used in error messages
     bool method = false;        // takes self at index 1
     std::vector<std::unique_ptr<Callable>> overloads;
+};
+
+// An operator's overloads: how many operands its function takes, and its sign in messages.
+struct OperatorEntry : FunctionEntry {
+    int operands = 2;
+    std::string symbol;
 };
 
 // What the bridge knows of a registered host class. Later developers read it
@@ -101,6 +113,12 @@ struct ClassInfo {
     Object* (*toObject)(void*) = nullptr;
     // Set for component classes that scripts may add to scene objects.
     std::function<std::shared_ptr<Component>(SceneObject&)> componentFactory;
+    // Non-zero for value types: every box holds its own copy of this many bytes,
+    // so a value crosses to Lua as a copy and needs no finalizer.
+    size_t valueSize = 0;
+    // Host lists and maps (lua_collections.h), walked by the JSON writer.
+    enum class Collection { None, List, Map };
+    Collection collection = Collection::None;
 
     // Registry references of the Lua side.
     int membersRef = LUA_NOREF;    // instance methods and properties
@@ -112,6 +130,7 @@ struct ClassInfo {
 
     std::map<std::string, FunctionEntry> instanceFunctions;
     std::map<std::string, FunctionEntry> staticFunctions;
+    std::map<std::string, OperatorEntry> operators;  // by metamethod name ("__add")
     std::vector<std::unique_ptr<PropertyInfo>> properties;
 
     // This class or one of its bases is `other`.
@@ -143,9 +162,10 @@ struct HostBox {
 
 // The host box at idx, or null when the value is anything else.
 inline HostBox* ToBox(lua_State* L, int idx) {
-    // Light userdata have no length, so the length test also rules them out.
+    // Light userdata have no length, so the length test also rules them out. Boxes of
+    // value types are longer: their value follows the box.
     auto* box = static_cast<HostBox*>(lua_touserdata(L, idx));
-    if (!box || lua_rawlen(L, idx) != sizeof(HostBox))
+    if (!box || lua_rawlen(L, idx) < sizeof(HostBox))
         return nullptr;
     return box->magic == HostBox::kMagic ? box : nullptr;
 }
@@ -170,8 +190,12 @@ void* CheckHost(lua_State* L, int idx, const ClassInfo* cls, bool nullable);
 // The owning handle of the box at idx, pointing at `adjusted` (null when borrowed).
 std::shared_ptr<void> ShareHost(lua_State* L, int idx, void* adjusted);
 
+// Pushes a new box of a value type and returns where its value goes (uninitialised).
+void* NewValueBox(lua_State* L, const ClassInfo* cls);
+
 // Pushes a host object. `strong` makes Lua a co-owner; without it an engine
-// object is held weakly and any other object is borrowed.
+// object is held weakly and any other object is borrowed. Objects of value types
+// are copied into the box.
 void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, std::shared_ptr<void> strong);
 void PushObject(lua_State* L, Object* object, const ClassInfo* staticClass,
                 std::shared_ptr<void> strong);

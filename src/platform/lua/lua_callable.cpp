@@ -62,6 +62,41 @@ int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first) {
     return chosen->InvokeChecked(L, first, count, self);
 }
 
+// Lua passes two operands to every metamethod; unary ones use the first. An operator
+// that fits no overload is an error, except equality, which is then false.
+int CallOperator(lua_State* L) {
+    return Protect(L, [L] {
+        auto* entry = static_cast<const OperatorEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
+        const int count = entry->operands;
+        const Callable* chosen = nullptr;
+        if (entry->overloads.size() == 1) {
+            if (entry->overloads.front()->Score(L, 1, count, nullptr) >= 0)
+                chosen = entry->overloads.front().get();
+        } else {
+            ArgInfo described[2];
+            DescribeArgs(L, 1, count, described);
+            int best = -1;
+            for (const auto& overload : entry->overloads) {
+                int score = overload->Score(L, 1, count, described);
+                if (score > best) {
+                    best = score;
+                    chosen = overload.get();
+                }
+            }
+        }
+        if (chosen)
+            return chosen->InvokeChecked(L, 1, count, nullptr);
+        if (entry->symbol == "==") {
+            lua_pushboolean(L, 0);
+            return 1;
+        }
+        std::string operands = DescribeValue(L, 1);
+        if (count == 2)
+            operands += " and " + DescribeValue(L, 2);
+        throw LuaError("cannot apply " + entry->symbol + " to " + operands);
+    });
+}
+
 int CallOverloads(lua_State* L) {
     return Protect(L, [L] {
         auto* entry = static_cast<const FunctionEntry*>(lua_touserdata(L, lua_upvalueindex(1)));

@@ -298,6 +298,8 @@ int CallMethod(lua_State* L);
 // Overload sets and constructors: upvalue 1 is the FunctionEntry.
 int CallOverloads(lua_State* L);
 int CallConstructor(lua_State* L);  // __call of a class table: arguments from 2
+// Metamethods of operators: upvalue 1 is the FunctionEntry, upvalue 2 the operand count.
+int CallOperator(lua_State* L);
 int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first);
 
 // Accessors of fields and properties.
@@ -327,7 +329,7 @@ template <class Getter, class Setter>
 class StaticProperty final : public PropertyInfo {
   public:
     StaticProperty(const ClassInfo* owner, std::string name, Getter get, Setter set, bool readOnly)
-        : PropertyInfo(owner, std::move(name), readOnly),
+        : PropertyInfo(owner, std::move(name), readOnly, true),
           get_(std::move(get)),
           set_(std::move(set)) {}
     int Get(lua_State* L) const override { return get_(L); }

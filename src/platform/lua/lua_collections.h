@@ -89,6 +89,96 @@ int CollectionPairs(lua_State* L) {
     return 3;
 }
 
+// What a collection's GetEnumerator hands out: MoveNext() steps to the next element and
+// answers whether there is one, Current is that element (a map entry's value), Key its index
+// or key, Reset() starts over. It keeps the collection alive.
+template <class C>
+struct CollectionEnumerator {
+    std::shared_ptr<C> collection;
+    std::optional<size_t> index;                  // lists: the current position
+    std::optional<typename C::value_type> entry;  // maps: a copy of the current entry
+    bool ended = false;
+};
+
+[[noreturn]] inline void ThrowNoCurrent() {
+    throw LuaError("Enumerator.Current is read before MoveNext or after the end");
+}
+
+template <class C>
+bool MoveNext(CollectionEnumerator<C>& e) {
+    if (e.ended)
+        return false;
+    constexpr bool isList = !requires {
+        typename C::mapped_type;
+    };
+    if constexpr (isList) {
+        size_t next = e.index ? *e.index + 1 : 0;
+        e.index = next;
+        e.ended = next >= e.collection->size();
+    } else {
+        auto it = e.collection->begin();
+        if (e.entry) {
+            it = e.collection->find(e.entry->first);
+            if (it != e.collection->end())
+                ++it;
+        }
+        e.ended = it == e.collection->end();
+        if (e.ended)
+            e.entry.reset();
+        else
+            e.entry.emplace(*it);
+    }
+    return !e.ended;
+}
+
+template <class C>
+void RegisterEnumerator(LuaEnv& env) {
+    using E = CollectionEnumerator<C>;
+    constexpr bool isList = !requires {
+        typename C::mapped_type;
+    };
+    ClassBuilder<E> b(env, RegisterClass<E>(env, "Enumerator", false));
+    b.Method("MoveNext", [](E& e) { return MoveNext(e); }).Method("Reset", [](E& e) {
+        e.index.reset();
+        e.entry.reset();
+        e.ended = false;
+    });
+    if constexpr (isList) {
+        b.Property("Current", [](const E& e) -> typename C::value_type {
+             if (e.ended || !e.index)
+                 ThrowNoCurrent();
+             return (*e.collection)[*e.index];
+         }).Property("Key", [](const E& e) -> lua_Integer {
+            if (e.ended || !e.index)
+                ThrowNoCurrent();
+            return static_cast<lua_Integer>(*e.index);
+        });
+    } else {
+        b.Property("Current", [](const E& e) -> typename C::mapped_type {
+             if (!e.entry)
+                 ThrowNoCurrent();
+             return e.entry->second;
+         }).Property("Key", [](const E& e) -> typename C::key_type {
+            if (!e.entry)
+                ThrowNoCurrent();
+            return e.entry->first;
+        });
+    }
+}
+
+template <class C>
+int GetEnumerator(lua_State* L) {
+    return Protect(L, [L] {
+        C& collection = CollectionSelf<C>(L);
+        // A collection the host lends keeps living with the host; the enumerator borrows it.
+        std::shared_ptr<C> shared(ShareHost(L, 1, &collection), &collection);
+        CollectionEnumerator<C> enumerator;
+        enumerator.collection = std::move(shared);
+        LuaValue<CollectionEnumerator<C>>::Push(L, std::move(enumerator));
+        return 1;
+    });
+}
+
 template <class C>
 void RegisterList(LuaEnv& env, ClassInfo& info) {
     using T = typename C::value_type;
@@ -112,6 +202,9 @@ void RegisterList(LuaEnv& env, ClassInfo& info) {
             return true;
         });
     }
+    info.collection = ClassInfo::Collection::List;
+    RegisterEnumerator<C>(env);
+    b.RawMethod("GetEnumerator", &GetEnumerator<C>);
     SetMetamethod(env, info, "__len", &CollectionLength<C>);
     SetMetamethod(env, info, "__pairs", &CollectionPairs<C, &ListNext<C>>);
 }
@@ -121,7 +214,10 @@ void RegisterMap(LuaEnv& env, ClassInfo& info) {
     using K = typename C::key_type;
     using V = typename C::mapped_type;
     auto contains = [](C& c, const K& k) { return c.find(k) != c.end(); };
+    info.collection = ClassInfo::Collection::Map;
+    RegisterEnumerator<C>(env);
     ClassBuilder<C>(env, info)
+        .RawMethod("GetEnumerator", &GetEnumerator<C>)
         .Property("Count", [](const C& c) { return c.size(); })
         .Method("Get",
                 [](C& c, const K& k) -> std::optional<V> {

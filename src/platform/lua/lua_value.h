@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ struct LuaValue {
         return lua_detail::RequireClass(L, lua_detail::TypeId<T>(), typeid(T));
     }
     static void Push(lua_State* L, T value) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            const ClassInfo* cls = Class(L);
+            if (cls->valueSize) {
+                new (lua_detail::NewValueBox(L, cls)) T(value);
+                return;
+            }
+        }
         auto copy = std::make_shared<T>(std::move(value));
         void* ptr = copy.get();
         if constexpr (std::is_base_of_v<Object, T>)
@@ -52,6 +60,10 @@ template <class T>
 inline constexpr bool kIsHostClass = requires {
     LuaValue<T>::kHostClass;
 };
+
+// A tuple result is several Lua results (PushResult); it is no host class.
+template <class... A>
+struct LuaValue<std::tuple<A...>> {};
 
 namespace lua_detail {
 

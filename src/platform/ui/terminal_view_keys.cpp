@@ -6,6 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/ui/terminal_view.h"
@@ -69,46 +71,114 @@ bool IsForegroundTerminal(int fd) {
     return isatty(fd) == 1 && tcgetpgrp(fd) == getpgrp();
 }
 
-enum class Key { None, Enter, Escape, F1 };
+// The key of a printable character, if it is one the engine tells apart.
+std::optional<KeyCode> CharacterKey(char c) {
+    if (c >= 'a' && c <= 'z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+    if (c >= '0' && c <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (c - '0'));
+    switch (c) {
+        case ' ':
+            return KeyCode::Space;
+        case '\t':
+            return KeyCode::Tab;
+        case '\x7f':
+        case '\b':
+            return KeyCode::Backspace;
+        default:
+            return std::nullopt;
+    }
+}
 
-// Reads one key at bytes[i] and moves past it. Escape sequences of other keys are skipped.
-Key NextKey(std::string_view bytes, size_t& i) {
+// "ESC [ n ~" keys.
+std::optional<KeyCode> TildeKey(std::string_view number) {
+    static const std::pair<std::string_view, KeyCode> keys[] = {
+        {"1", KeyCode::Home}, {"2", KeyCode::Insert}, {"3", KeyCode::Delete},
+        {"4", KeyCode::End},  {"5", KeyCode::PageUp}, {"6", KeyCode::PageDown},
+        {"7", KeyCode::Home}, {"8", KeyCode::End},    {"11", KeyCode::F1},
+        {"12", KeyCode::F2},  {"13", KeyCode::F3},    {"14", KeyCode::F4},
+        {"15", KeyCode::F5},  {"17", KeyCode::F6},    {"18", KeyCode::F7},
+        {"19", KeyCode::F8},  {"20", KeyCode::F9},    {"21", KeyCode::F10},
+        {"23", KeyCode::F11}, {"24", KeyCode::F12},
+    };
+    for (const auto& [text, key] : keys)
+        if (number == text)
+            return key;
+    return std::nullopt;
+}
+
+// Keys named by the last letter of a sequence (CSI or SS3): arrows, Home, End, F1 to F4.
+std::optional<KeyCode> LetterKey(char final) {
+    switch (final) {
+        case 'A':
+            return KeyCode::Up;
+        case 'B':
+            return KeyCode::Down;
+        case 'C':
+            return KeyCode::Right;
+        case 'D':
+            return KeyCode::Left;
+        case 'H':
+            return KeyCode::Home;
+        case 'F':
+            return KeyCode::End;
+        case 'P':
+            return KeyCode::F1;
+        case 'Q':
+            return KeyCode::F2;
+        case 'R':
+            return KeyCode::F3;
+        case 'S':
+            return KeyCode::F4;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Reads one key at bytes[i] and moves past it. Sequences of keys the engine does not know
+// are skipped.
+std::optional<KeyCode> NextKey(std::string_view bytes, size_t& i) {
     char c = bytes[i++];
     if (c == '\r') {
         if (i < bytes.size() && bytes[i] == '\n')
             ++i;
-        return Key::Enter;
+        return KeyCode::Enter;
     }
     if (c == '\n')
-        return Key::Enter;
+        return KeyCode::Enter;
     if (c != '\x1b')
-        return Key::None;
+        return CharacterKey(c);
     if (i >= bytes.size() || bytes[i] == '\x1b')
-        return Key::Escape;
+        return KeyCode::Escape;
     char kind = bytes[i];
     if (kind == 'O') {
-        // SS3: "ESC O P" is F1.
+        // SS3: "ESC O P" is F1, "ESC O A" the up arrow.
         i = std::min(i + 2, bytes.size());
-        return bytes[i - 1] == 'P' ? Key::F1 : Key::None;
+        return LetterKey(bytes[i - 1]);
     }
     if (kind != '[')
-        return Key::Escape;
+        return KeyCode::Escape;
     ++i;
     if (i < bytes.size() && bytes[i] == '[') {
-        // The Linux console: "ESC [ [ A" is F1.
+        // The Linux console: "ESC [ [ A" to "ESC [ [ E" are F1 to F5.
         i = std::min(i + 2, bytes.size());
-        return bytes[i - 1] == 'A' ? Key::F1 : Key::None;
+        char which = bytes[i - 1];
+        if (which < 'A' || which > 'E')
+            return std::nullopt;
+        return which == 'E' ? KeyCode::F5 : LetterKey(static_cast<char>('P' + (which - 'A')));
     }
     size_t start = i;
     while (i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E))
         ++i;
     if (i >= bytes.size())
-        return Key::None;
+        return std::nullopt;
     std::string_view parameters = bytes.substr(start, i - start);
     char final = bytes[i++];
-    if (final == 'P' || (final == '~' && parameters == "11"))
-        return Key::F1;
-    return Key::None;
+    if (final == '~')
+        return TildeKey(parameters.substr(0, parameters.find(';')));
+    return LetterKey(final);
 }
 
 }  // namespace
@@ -167,20 +237,12 @@ void TerminalView::ReadKeys(Input& input) {
 
 void TerminalView::HandleKeys(std::string_view bytes, Input& input) {
     for (size_t i = 0; i < bytes.size();) {
-        switch (NextKey(bytes, i)) {
-            case Key::Enter:
-                input.Tap(KeyCode::Enter);
-                ClickIfShown(visibleConfirm_);
-                break;
-            case Key::Escape:
-                input.Tap(KeyCode::Escape);
-                break;
-            case Key::F1:
-                input.Tap(KeyCode::F1);
-                break;
-            case Key::None:
-                break;
-        }
+        std::optional<KeyCode> key = NextKey(bytes, i);
+        if (!key)
+            continue;
+        input.Tap(*key);
+        if (*key == KeyCode::Enter)
+            ClickIfShown(visibleConfirm_);
     }
 }
 

@@ -151,6 +151,45 @@ TEST_F(TerminalViewTest, EscapeAndF1GoToTheEngineInput) {
     view.Detach();
 }
 
+TEST_F(TerminalViewTest, LettersDigitsArrowsAndFunctionKeysAreDownForOneFrame) {
+    TerminalView view(Options(false));
+    view.Attach(engine);
+    struct Case {
+        const char* bytes;
+        KeyCode key;
+    };
+    const Case cases[] = {
+        {"a", KeyCode::A},
+        {"Z", KeyCode::Z},
+        {"7", KeyCode::Digit7},
+        {" ", KeyCode::Space},
+        {"\t", KeyCode::Tab},
+        {"\x7f", KeyCode::Backspace},
+        {"\x1b[A", KeyCode::Up},
+        {"\x1bOD", KeyCode::Left},
+        {"\x1b[1;5C", KeyCode::Right},
+        {"\x1b[3~", KeyCode::Delete},
+        {"\x1b[5~", KeyCode::PageUp},
+        {"\x1b[H", KeyCode::Home},
+        {"\x1bOQ", KeyCode::F2},
+        {"\x1b[24~", KeyCode::F12},
+        {"\x1b[[E", KeyCode::F5},
+    };
+    for (const auto& c : cases) {
+        keys.Type(c.bytes);
+        engine.RunFrame();
+        EXPECT_TRUE(engine.input().wentDown(c.key)) << c.bytes;
+        EXPECT_FALSE(engine.input().wentDown(KeyCode::Escape)) << c.bytes;
+        engine.RunFrame();
+        EXPECT_FALSE(engine.input().held(c.key)) << c.bytes;
+        EXPECT_TRUE(engine.input().wentUp(c.key)) << c.bytes;
+    }
+    keys.Type("\x1b[99~!");  // keys the engine does not tell apart
+    engine.RunFrame();
+    EXPECT_FALSE(engine.input().wentDown(KeyCode::Escape));
+    view.Detach();
+}
+
 TEST_F(TerminalViewTest, AutoConfirmClicksOncePerPromptAfterItIsDrawn) {
     auto options = Options(false);
     options.autoConfirm = true;
