@@ -27,6 +27,7 @@ struct TerminalViewOptions {
     int columns = 0, rows = 0;     // terminal size; 0 asks outputFd (80 x 24 when it cannot tell)
     bool autoConfirm = false;      // click each confirm button as soon as it is shown
     bool routeLog = true;          // take over the engine log's sink while attached
+    bool drawUi = true;            // false while a window shows the UI: log lines only
 };
 
 // Draws the visible UI of the open panels and shown windows as text, at the
