@@ -116,14 +116,15 @@ int Plain(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Window* window = SDL_CreateWindow("plain", 0, 0, width, height, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer)
         Die("no OpenGL renderer");
     std::vector<SDL_Texture*> textures;
     for (int i = 0; i < kTextures; ++i) {
         auto pixels = TexturePixels(i);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
+        SDL_Texture* texture = SDL_CreateTexture(
+            renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), kTextureSize * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         textures.push_back(texture);
@@ -178,7 +179,8 @@ int Sprites(int width, int height) {
         textures.push_back(std::make_shared<Texture>(kTextureSize, kTextureSize, TexturePixels(i)));
     for (const Placement& p : Placements(width, height)) {
         auto object = SceneObject::Create("Sprite");
-        object->transform().localPosition = {(p.x - width / 2.0f) / 100, (height / 2.0f - p.y) / 100, 0};
+        object->transform().localPosition = {(p.x - width / 2.0f) / 100,
+                                             (height / 2.0f - p.y) / 100, 0};
         object->transform().localRotation = Quaternion::Euler({0, 0, -p.degrees});
         object->transform().localScale = {p.scale, p.scale, 1};
         auto sprite = object->AddComponent<SpriteRenderer>();
@@ -192,7 +194,8 @@ int Sprites(int width, int height) {
     std::ofstream(folder + "/Bench.ui.json")
         << R"({"name": "Bench", "components": {"Main": {"children": [{"name": "line",
             "kind": "text", "x": 20, "y": 20, "width": 1200, "height": 40, "fontSize": 32,
-            "text": ")" << kText << R"("}]}}})";
+            "text": ")"
+        << kText << R"("}]}}})";
     UiPackage::AddPackage("Bench");
     auto panel = SceneObject::Create("UI")->AddComponent<UiPanel>();
     panel->packageName = "Bench";
@@ -210,9 +213,10 @@ int Patch(int width, int height) {
     Stage stage(width, height);
     auto picture = Resources::LoadTexture("PreloadAssets/loading_img1");
     auto background = SceneObject::Create("Picture")->AddComponent<SpriteRenderer>();
-    background->sprite = Sprite::Create(picture, Rect(0, 0, float(picture->width()), float(picture->height())),
-                                        {0.5f, 0.5f}, 100);
-    const float cover = std::max(float(width) / picture->width(), float(height) / picture->height());
+    background->sprite = Sprite::Create(
+        picture, Rect(0, 0, float(picture->width()), float(picture->height())), {0.5f, 0.5f}, 100);
+    const float cover =
+        std::max(float(width) / picture->width(), float(height) / picture->height());
     background->transform().localScale = {cover, cover, 1};
     UiRoot::Current().SetContentScaleFactor(1136, 640);
     UiPackage::AddPackage("PreloadAssets/UI/Patch");
@@ -228,8 +232,10 @@ int Patch(int width, int height) {
         auto times = Measure([&] {
             auto bar = panel->ui()->GetChildAs<UiProgressBar>("download_bar");
             bar->set_value(++frame % 100);
-            panel->ui()->GetChildAs<UiText>("down_load_label")
-                ->set_text(std::to_string(frame % 100) + "KB/100KB(" + std::to_string(frame % 100) + "%)");
+            panel->ui()
+                ->GetChildAs<UiText>("down_load_label")
+                ->set_text(std::to_string(frame % 100) + "KB/100KB(" + std::to_string(frame % 100) +
+                           "%)");
             stage.engine.RunFrame();
         });
         std::printf("%s ", page);
