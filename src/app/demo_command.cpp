@@ -178,10 +178,8 @@ void AddDemoCommand(CLI::App& app, const CommandContext& context, int& status) {
     command->add_flag("--yes", options->yes, "Answer every prompt with its confirm button");
     command->add_flag("--fresh", options->fresh,
                       "Clear the demo's data directory first (first-run path again)");
-    for (const char* flag : {"window", "offscreen"})
-        command->add_flag(std::string("--") + flag,
-                          flag == std::string("window") ? options->window : options->offscreen,
-                          FindRunSetting(flag)->help);
+    command->add_flag("--window", options->window, FindRunSetting("window")->help);
+    command->add_flag("--offscreen", options->offscreen, FindRunSetting("offscreen")->help);
     for (auto [key, target] :
          {std::pair{"screenshots", &options->screenshots}, std::pair{"screen", &options->screen},
           std::pair{"frames", &options->frames}, std::pair{"font", &options->font}})
