@@ -8,7 +8,9 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <utility>
 
+#include "app/run_settings.h"
 #include "app/shell.h"
 #include "content/content_packer.h"
 #include "net/sample_game_server.h"
@@ -27,7 +29,19 @@ struct DemoOptions {
     bool fast = false;
     bool yes = false;
     bool fresh = false;
+    bool window = false;
+    bool offscreen = false;
+    std::string screenshots;
+    std::string screen;
+    std::string frames;
+    std::string font;
 };
+
+// The settings the demo shares with `velmor run`, given as they are on its command line.
+void ApplyRunSetting(ShellOptions& shell, const char* key, const std::string& value) {
+    if (!value.empty())
+        FindRunSetting(key)->apply(shell, value);
+}
 
 // The demo game that ships with the program: installed, or in the source tree.
 fs::path DefaultContentFolder() {
@@ -150,6 +164,12 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.resources = resources;
     shell.fast = options.fast;
     shell.yes = options.yes;
+    shell.window = options.window;
+    shell.offscreen = options.offscreen;
+    ApplyRunSetting(shell, "screenshots", options.screenshots);
+    ApplyRunSetting(shell, "screen", options.screen);
+    ApplyRunSetting(shell, "frames", options.frames);
+    ApplyRunSetting(shell, "font", options.font);
     Shell running(shell);
     running.Boot();
     int status = running.Run();
@@ -169,6 +189,13 @@ void AddDemoCommand(CLI::App& app, const CommandContext& context, int& status) {
     command->add_flag("--yes", options->yes, "Answer every prompt with its confirm button");
     command->add_flag("--fresh", options->fresh,
                       "Clear the demo's data directory first (first-run path again)");
+    command->add_flag("--window", options->window, FindRunSetting("window")->help);
+    command->add_flag("--offscreen", options->offscreen, FindRunSetting("offscreen")->help);
+    for (auto [key, target] :
+         {std::pair{"screenshots", &options->screenshots}, std::pair{"screen", &options->screen},
+          std::pair{"frames", &options->frames}, std::pair{"font", &options->font}})
+        command->add_option(std::string("--") + key, *target, FindRunSetting(key)->help)
+            ->type_name(FindRunSetting(key)->typeName);
     command
         ->add_option("--data", options->data,
                      "The demo's data directory (default: velmor/demo in the user's state folder)")

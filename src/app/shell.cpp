@@ -18,6 +18,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/gui/debug_gui.h"
 #include "platform/lua/lua_env.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/window_view.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/terminal_view.h"
 #include "presentation/game_camera.h"
@@ -134,16 +136,39 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
             giveUpReason_ = reason;
             engine_->RequestQuit(kGaveUpStatus);
         };
+        // A window shows the patch screen; the terminal keeps the log.
+        viewOptions.drawUi = !options_.draws();
         view_ = std::make_unique<TerminalView>(viewOptions);
         view_->Attach(*engine_);
     }
+    if (options_.draws())
+        OpenWindowView();
+}
+
+void Shell::OpenWindowView() {
+    WindowViewOptions window;
+    window.visible = options_.window && !options_.offscreen;
+    if (options_.font)
+        window.fontFile = options_.font->string();
+    window.screenshots = options_.screenshots;
+    try {
+        windowView_ = std::make_unique<WindowView>(*engine_, window);
+    } catch (const std::exception& e) {
+        throw ShellConfigurationError(std::string(window.visible ? "window: " : "offscreen: ") +
+                                      e.what());
+    }
+    windowView_->Attach();
 }
 
 Shell::~Shell() {
     PatchScene::StopExtraction();
+    // The window view writes its last picture while the scene is still there.
+    if (windowView_)
+        windowView_->Detach();
     if (view_)
         view_->Detach();
     engine_.reset();
+    windowView_.reset();
     if (SettingsStore::IsOpen())
         SettingsStore::Close();
     if (options_.log)
@@ -201,9 +226,11 @@ void Shell::Boot() {
 // The battle-event editor (F1) on the debug GUI; it calls the running game's scripts.
 void Shell::PlaceDeveloperTools() {
     DebugGuiOptions gui;
-    gui.window = options_.window;
     if (options_.guiFont)
         gui.fontFile = options_.guiFont->string();
+    else if (options_.window && windowView_)
+        // Shown in the window, the editor's Chinese captions need the texts' font.
+        gui.fontFile = options_.font ? options_.font->string() : FindTextFont();
     try {
         DebugGui::Attach(*engine_, gui);
     } catch (const DebugGuiError& e) {

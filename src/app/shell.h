@@ -15,6 +15,7 @@
 namespace velmor {
 
 class TerminalView;
+class WindowView;
 
 // What `velmor run` is told (flags and velmor.json).
 struct ShellOptions {
@@ -35,8 +36,13 @@ struct ShellOptions {
     bool view = true;         // draw the UI in the terminal
     int64_t frames = -1;      // stop after this many frames; -1: until quit
     SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
-    bool window = false;      // show the debug GUI in a window (otherwise headless)
-    std::optional<std::filesystem::path> guiFont;  // TrueType font of the debug GUI
+    bool window = false;      // show the game (and the debug GUI) in a window
+    bool offscreen = false;   // draw the frames without a window
+    std::optional<std::filesystem::path> screenshots;  // pictures of the patch screen's pages
+    std::optional<std::filesystem::path> font;         // TrueType font of the UI's texts
+    std::optional<std::filesystem::path> guiFont;      // TrueType font of the debug GUI
+    // Whether the frames are drawn (in a window or offscreen).
+    bool draws() const { return window || offscreen || screenshots.has_value(); }
 };
 
 // The folder of the running program.
@@ -76,6 +82,8 @@ class Shell {
     Shell& operator=(const Shell&) = delete;
 
     Engine& engine() { return *engine_; }
+    // The window (or offscreen) view, or null when the run draws no frames.
+    WindowView* windowView() { return windowView_.get(); }
     const ShellOptions& options() const { return options_; }
 
     // Places the main camera (its fitting starts first) and the boot controller.
@@ -96,11 +104,13 @@ class Shell {
     void OpenSettings();
     void ReadSecrets();
     void PlaceDeveloperTools();
+    void OpenWindowView();
 
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
     std::string giveUpReason_;
+    std::unique_ptr<WindowView> windowView_;
 };
 
 // While it lives, SIGINT and SIGTERM call Shell::Interrupt, so a run ends at the end of

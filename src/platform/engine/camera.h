@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/color.h"
@@ -25,6 +26,11 @@ class Camera : public Component {
     Color backgroundColor = Color::black();
     // The viewport as a part of the screen: (0, 0, 1, 1) is all of it.
     Rect rect{0, 0, 1, 1};
+    // Bit n set: the camera shows objects on layer n.
+    uint32_t cullingMask = 0xFFFFFFFFu;
+    bool Shows(int layer) const {
+        return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0;
+    }
 
     // The viewport in screen pixels.
     Rect pixelRect() const;

@@ -135,6 +135,7 @@ class Input {
     void SetMousePosition(Vector2 position) { pendingMouse_ = position; }
 
     void SetSource(Source source) { source_ = std::move(source); }
+    const Source& source() const { return source_; }
     void BeginFrame();
 
   private:

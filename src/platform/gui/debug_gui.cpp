@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/read_whole_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_slot.h"
-#include "platform/gui/debug_gui_window.h"
+#include "platform/gui/debug_gui_host.h"
 
 namespace velmor {
 
@@ -58,7 +59,6 @@ DebugGui& DebugGui::Attach(Engine& engine, const DebugGuiOptions& options) {
     // The engine's hooks own the GUI, so it ends with the engine.
     engine.AddFrameHook(FrameStage::FrameBegin, [gui] { gui->BeginFrame(); });
     engine.AddFrameHook(FrameStage::Gui, [gui] { gui->EndFrame(); });
-    engine.AddFrameHook(FrameStage::View, [gui] { gui->Present(); });
     held = gui;
     return *gui;
 }
@@ -75,22 +75,29 @@ DebugGui::DebugGui(Engine& engine, const DebugGuiOptions& options)
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     LoadFont(options);
-    if (options.window) {
-        window_ = std::make_unique<DebugGuiWindow>(options.windowTitle, engine.screen().width,
-                                                   engine.screen().height);
-    } else {
-        // Headless: keys are addressed by their own numbers.
-        for (int key = 0; key < ImGuiKey_COUNT; ++key)
-            io.KeyMap[key] = key;
-    }
+    // Headless: keys are addressed by their own numbers (a host maps its own).
+    for (int key = 0; key < ImGuiKey_COUNT; ++key)
+        io.KeyMap[key] = key;
 }
 
 DebugGui::~DebugGui() {
     if (drawing_ == this)
         drawing_ = nullptr;
-    // The window's backends shut down in this context; the context goes last.
+    // The host's backends shut down in this context; the context goes last.
+    SetHost(nullptr);
+}
+
+void DebugGui::SetHost(DebugGuiHost* host) {
+    if (host_ == host)
+        return;
+    MakeCurrent();
+    if (auto* previous = std::exchange(host_, host))
+        previous->EndHosting();
+    drawData_ = nullptr;
+}
+
+void DebugGui::MakeCurrent() const {
     ImGui::SetCurrentContext(context_.get());
-    window_.reset();
 }
 
 void DebugGui::LoadFont(const DebugGuiOptions& options) {
@@ -120,8 +127,9 @@ void DebugGui::FocusWindow(int id) {
 void DebugGui::BeginFrame() {
     ImGui::SetCurrentContext(context_.get());
     ImGuiIO& io = ImGui::GetIO();
-    if (window_)
-        window_->BeginFrame(engine_.input());
+    drawData_ = nullptr;
+    if (host_)
+        host_->NewGuiFrame();
     else
         io.DisplaySize = ImVec2(static_cast<float>(std::max(engine_.screen().width, 1)),
                                 static_cast<float>(std::max(engine_.screen().height, 1)));
@@ -150,18 +158,8 @@ void DebugGui::EndFrame() {
     frameOpen_ = false;
     drawing_ = nullptr;
     ImGui::Render();
-    rendered_ = true;
+    drawData_ = ImGui::GetDrawData();
     lastItems_.swap(items_);
-}
-
-void DebugGui::Present() {
-    if (!rendered_)
-        return;
-    rendered_ = false;
-    if (window_) {
-        ImGui::SetCurrentContext(context_.get());
-        window_->Present(ImGui::GetDrawData());
-    }
 }
 
 DebugGui* DebugGui::Drawing() {

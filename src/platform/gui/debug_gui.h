@@ -15,22 +15,20 @@
 #include "platform/gui/gui_item.h"
 
 struct ImGuiContext;
+struct ImDrawData;
 
 namespace velmor {
 
 class Engine;
-class DebugGuiWindow;
+class DebugGuiHost;
 
-// The debug GUI cannot start (no display for a window, a font that does not load).
+// The debug GUI cannot start (a font that does not load).
 class DebugGuiError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
 struct DebugGuiOptions {
-    // An SDL2 window that shows the GUI; otherwise it runs headless (frames, no drawing).
-    bool window = false;
-    std::string windowTitle = "velmor";
     // A TrueType font with the glyphs to show (Chinese captions need one); empty for the
     // built-in font, which has Latin glyphs only.
     std::string fontFile;
@@ -71,7 +69,14 @@ class DebugGui {
     DebugGui(const DebugGui&) = delete;
     DebugGui& operator=(const DebugGui&) = delete;
 
-    bool windowed() const { return window_ != nullptr; }
+    // Shown in a window: the host feeds the input and draws the frames. Without one the
+    // GUI runs headless (frames, no drawing). A host that ends must take itself off first.
+    void SetHost(DebugGuiHost* host);
+    bool windowed() const { return host_ != nullptr; }
+    // Makes the GUI's context the current one, for a host's calls into the GUI.
+    void MakeCurrent() const;
+    // What the frame that ended in this frame's GUI stage draws, or null.
+    ImDrawData* drawData() const { return drawData_; }
     float fontSize() const { return fontSize_; }
     // What the last finished frame drew, in drawing order.
     const std::vector<GuiItem>& items() const { return lastItems_; }
@@ -118,7 +123,6 @@ class DebugGui {
     void LoadFont(const DebugGuiOptions& options);
     void BeginFrame();
     void EndFrame();
-    void Present();
 
     // The GUI whose frame is open, or null.
     static DebugGui* Drawing();
@@ -137,10 +141,10 @@ class DebugGui {
 
     Engine& engine_;
     std::unique_ptr<ImGuiContext, ContextDeleter> context_;
-    std::unique_ptr<DebugGuiWindow> window_;
+    DebugGuiHost* host_ = nullptr;
     float fontSize_;
     bool frameOpen_ = false;
-    bool rendered_ = false;
+    ImDrawData* drawData_ = nullptr;
     std::optional<int> focusRequest_;
     std::vector<WindowScope> scopes_;
     std::vector<GuiItem> items_;

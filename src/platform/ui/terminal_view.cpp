@@ -88,6 +88,8 @@ void TerminalView::Detach() {
 void TerminalView::Draw() {
     TerminalFrame frame = CollectTerminalFrame();
     TrackConfirm(frame);
+    if (!options_.drawUi)
+        return;
     if (terminal_)
         DrawInPlace(frame);
     else

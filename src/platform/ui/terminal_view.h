@@ -31,6 +31,7 @@ struct TerminalViewOptions {
     // 30) seconds of the engine's clock, and its sixth showing in a row is given up on.
     bool autoConfirm = false;
     bool routeLog = true;  // take over the engine log's sink while attached
+    bool drawUi = true;    // false while a window shows the UI: log lines only
     // Told why automatic confirmation gave up (one line); the view then clicks no more.
     std::function<void(const std::string& reason)> onGiveUp;
 };

@@ -22,6 +22,10 @@ class UiButton : public UiObject {
     bool isConfirm() const { return confirm_; }
     void set_confirm(bool confirm) { confirm_ = confirm; }
 
+    // Held down by the pointer; a view draws the pressed face.
+    bool isPressed() const { return pressed_; }
+    void set_pressed(bool pressed) { pressed_ = pressed; }
+
     // Returns an id for RemoveClickListener.
     int AddClickListener(Listener listener);
     void RemoveClickListener(int id);
@@ -33,6 +37,7 @@ class UiButton : public UiObject {
   private:
     std::string title_;
     bool confirm_ = false;
+    bool pressed_ = false;
     int nextListenerId_ = 1;
     std::vector<std::pair<int, Listener>> listeners_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/ui/ui_look.h"
 
 namespace velmor {
 
@@ -28,6 +29,8 @@ class UiObject : public Object {
 
     float x = 0, y = 0, width = 0, height = 0;
     float scaleX = 1, scaleY = 1;
+    // How a view that draws shows the object.
+    UiLook look;
 
     // The component holding this object, or null.
     std::shared_ptr<UiComponent> parent() const { return parent_.lock(); }

@@ -6,7 +6,10 @@
 
 #include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_loader_factory.h"
 #include "platform/ui/ui_progress_bar.h"
 #include "platform/ui/ui_state.h"
@@ -24,6 +27,18 @@ std::string ReadDescriptionFile(const std::string& resourcePath) {
     } catch (const FileError& e) {
         throw std::runtime_error("UI package " + resourcePath + ": " + e.what());
     }
+}
+
+// The look with its pictures loaded; a missing picture is drawn as its colour.
+UiLook ResolveLook(UiLook look, const std::string& packageName) {
+    for (UiPicture* picture : {&look.image, &look.pressedImage, &look.fillImage}) {
+        if (picture->path.empty() || picture->texture)
+            continue;
+        picture->texture = Resources::LoadTexture(picture->path);
+        if (!picture->texture)
+            Log::Warning("UI package " + packageName + ": no picture " + picture->path);
+    }
+    return look;
 }
 
 }  // namespace
@@ -108,6 +123,7 @@ std::shared_ptr<UiComponent> UiPackage::Build(const std::string& name,
     auto component = std::make_shared<UiComponent>(name);
     component->width = description.width;
     component->height = description.height;
+    component->look = ResolveLook(description.look, this->name());
     for (const auto& controller : description.controllers)
         component->AddController(
             std::make_shared<UiController>(controller.name, controller.pages, controller.selected));
@@ -121,6 +137,9 @@ std::shared_ptr<UiComponent> UiPackage::Build(const std::string& name,
             child->width = childDescription.width;
         if (childDescription.height > 0)
             child->height = childDescription.height;
+        // A nested component keeps its own look unless the child gives one.
+        if (childDescription.hasLook || childDescription.kind != UiChildKind::Component)
+            child->look = ResolveLook(childDescription.look, this->name());
         for (const auto& binding : childDescription.pages)
             child->BindToPages(component->GetController(binding.controller), binding.pages);
         component->AddChild(child);
@@ -137,6 +156,7 @@ std::shared_ptr<UiObject> UiPackage::BuildChild(const UiChildDescription& child,
         case UiChildKind::Text: {
             auto text = std::make_shared<UiText>();
             text->set_text(child.text);
+            text->set_captionOf(child.captionOf);
             return text;
         }
         case UiChildKind::Button: {
@@ -153,6 +173,8 @@ std::shared_ptr<UiObject> UiPackage::BuildChild(const UiChildDescription& child,
         }
         case UiChildKind::Loader:
             return UiLoaderFactory::Create();
+        case UiChildKind::Image:
+            return std::make_shared<UiImage>();
         case UiChildKind::Component:
             break;
     }

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace velmor {
@@ -65,6 +67,66 @@ class DescriptionReader {
         }
     }
 
+    // "#RRGGBB" or "#RRGGBBAA".
+    std::optional<Color> ReadColor(const Json& object, const char* key, const std::string& where,
+                                   bool& found) const {
+        auto it = object.find(key);
+        if (it == object.end())
+            return std::nullopt;
+        found = true;
+        const std::string text = it->is_string() ? it->get<std::string>() : "";
+        const bool hex = text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        Expect(text.size() >= 7 && text[0] == '#' && (text.size() == 7 || text.size() == 9) && hex,
+               where, std::string("\"") + key + "\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        auto channel = [&](size_t at) {
+            return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
+        return Color(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f);
+    }
+
+    UiAlign ReadAlign(const Json& object, const char* key, std::array<const char*, 3> names,
+                      const std::string& where, bool& found) const {
+        auto it = object.find(key);
+        if (it == object.end())
+            return UiAlign::Start;
+        found = true;
+        const std::string text = it->is_string() ? it->get<std::string>() : "";
+        for (size_t i = 0; i < names.size(); ++i)
+            if (text == names[i])
+                return static_cast<UiAlign>(i);
+        Fail(where, std::string("\"") + key + "\" must be \"" + names[0] + "\", \"" + names[1] +
+                        "\" or \"" + names[2] + "\"");
+    }
+
+    UiPicture ReadPicture(const Json& object, const char* key, const std::string& where,
+                          bool& found) const {
+        if (!object.contains(key))
+            return {};
+        found = true;
+        return {RequiredString(object, key, where), nullptr};
+    }
+
+    // The fields of docs/ui-packages.md that say how an object is drawn.
+    UiLook ReadLook(const Json& object, const std::string& where, bool& found) const {
+        UiLook look;
+        look.color = ReadColor(object, "color", where, found);
+        look.textColor = ReadColor(object, "textColor", where, found);
+        look.pressedColor = ReadColor(object, "pressedColor", where, found);
+        look.backgroundColor = ReadColor(object, "backgroundColor", where, found);
+        look.image = ReadPicture(object, "image", where, found);
+        look.pressedImage = ReadPicture(object, "pressedImage", where, found);
+        look.fillImage = ReadPicture(object, "fillImage", where, found);
+        if (object.contains("fontSize")) {
+            found = true;
+            look.fontSize = Optional<float>(object, "fontSize", 0, where);
+            Expect(look.fontSize > 0, where, "\"fontSize\" must be positive");
+        }
+        look.align = ReadAlign(object, "align", {"left", "center", "right"}, where, found);
+        look.verticalAlign =
+            ReadAlign(object, "verticalAlign", {"top", "middle", "bottom"}, where, found);
+        return look;
+    }
+
     std::map<std::string, UiComponentDescription> ReadComponents(const Json& components,
                                                                  const std::string& where) {
         Expect(components.is_object(), where, "expected an object of components by name");
@@ -77,6 +139,8 @@ class DescriptionReader {
     UiComponentDescription ReadComponent(const Json& component, const std::string& where) {
         Expect(component.is_object(), where, "a component must be an object");
         UiComponentDescription result;
+        bool lookFound = false;
+        result.look = ReadLook(component, where, lookFound);
         if (component.contains("size")) {
             auto size = Optional<std::vector<float>>(component, "size", {}, where);
             Expect(size.size() == 2, where, "\"size\" must be [width, height]");
@@ -151,9 +215,11 @@ class DescriptionReader {
         result.y = Optional<float>(child, "y", 0, where);
         result.width = Optional<float>(child, "width", 0, where);
         result.height = Optional<float>(child, "height", 0, where);
+        result.look = ReadLook(child, where, result.hasLook);
         switch (result.kind) {
             case UiChildKind::Text:
                 result.text = Optional<std::string>(child, "text", "", where);
+                result.captionOf = Optional<std::string>(child, "captionOf", "", where);
                 break;
             case UiChildKind::Button:
                 result.text = Optional<std::string>(child, "title", "", where);
@@ -165,6 +231,8 @@ class DescriptionReader {
                 break;
             case UiChildKind::Loader:
                 result.url = Optional<std::string>(child, "url", "", where);
+                break;
+            case UiChildKind::Image:
                 break;
             case UiChildKind::Component:
                 if (child.contains("component"))
@@ -188,6 +256,8 @@ class DescriptionReader {
             return UiChildKind::ProgressBar;
         if (kind == "loader")
             return UiChildKind::Loader;
+        if (kind == "image")
+            return UiChildKind::Image;
         if (kind == "component")
             return UiChildKind::Component;
         Fail(where, "unknown kind \"" + kind + "\"");

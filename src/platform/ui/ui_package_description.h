@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/ui/ui_controller.h"
+#include "platform/ui/ui_look.h"
 
 namespace velmor {
 
 // The parsed form of a package description file (docs/ui-packages.md).
 
-enum class UiChildKind { Text, Button, ProgressBar, Loader, Component };
+enum class UiChildKind { Text, Button, ProgressBar, Loader, Image, Component };
 
 struct UiComponentDescription;
 
@@ -27,12 +28,16 @@ struct UiChildDescription {
     float x = 0, y = 0, width = 0, height = 0;
     std::vector<UiPageBindingDescription> pages;
     std::string text;  // a text's text, a button's title
+    std::string captionOf;
     bool confirm = false;
     double value = 0, max = 100;
     std::string url;
     // A nested component names a component of the package or describes its own.
     std::string component;
     std::shared_ptr<UiComponentDescription> inlineComponent;
+    // Pictures are named by path; building the object loads them.
+    UiLook look;
+    bool hasLook = false;  // the child gives look fields of its own
 };
 
 struct UiControllerDescription {
@@ -43,6 +48,7 @@ struct UiControllerDescription {
 
 struct UiComponentDescription {
     float width = 0, height = 0;
+    UiLook look;
     std::vector<UiControllerDescription> controllers;
     std::vector<UiChildDescription> children;
 };

@@ -26,11 +26,18 @@ int UiRoot::height() const {
 void UiRoot::SetContentScaleFactor(int designWidth, int designHeight) {
     if (designWidth <= 0 || designHeight <= 0)
         throw std::invalid_argument("the design size must be positive");
+    designWidth_ = designWidth;
+    designHeight_ = designHeight;
     float byWidth = static_cast<float>(Screen::Width()) / designWidth;
     float byHeight = static_cast<float>(Screen::Height()) / designHeight;
     contentScaleFactor_ = std::min(byWidth, byHeight);
     if (!(contentScaleFactor_ > 0))
         contentScaleFactor_ = 1;
+}
+
+void UiRoot::RefitToScreen() {
+    if (designWidth_ > 0 && designHeight_ > 0)
+        SetContentScaleFactor(designWidth_, designHeight_);
 }
 
 std::vector<std::shared_ptr<UiPanel>> UiRoot::panels() const {

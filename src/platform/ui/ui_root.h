@@ -22,6 +22,8 @@ class UiRoot {
     // Scales a UI designed for designWidth x designHeight so that it fits the
     // screen whole: the smaller of the two screen-to-design ratios.
     void SetContentScaleFactor(int designWidth, int designHeight);
+    // Sets the factor again from the last design size, for a screen that changed size.
+    void RefitToScreen();
 
     // Panels whose UI has been created and not yet destroyed, in creation order.
     std::vector<std::shared_ptr<UiPanel>> panels() const;
@@ -37,6 +39,7 @@ class UiRoot {
     void BringToFront(const UiWindow* window);
 
     float contentScaleFactor_ = 1;
+    int designWidth_ = 0, designHeight_ = 0;
     std::vector<std::weak_ptr<UiPanel>> panels_;
     std::vector<std::shared_ptr<UiWindow>> windows_;
 };

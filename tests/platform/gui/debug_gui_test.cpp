@@ -5,11 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <SDL.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -216,68 +211,6 @@ TEST(DebugGuiAttach, RefusesASecondGuiAndFontsThatAreNoFonts) {
     EXPECT_THROW(DebugGui::Attach(engine, options), DebugGuiError);
     DebugGui::Attach(engine);
     EXPECT_THROW(DebugGui::Attach(engine), std::logic_error);
-}
-
-TEST(DebugGuiAttach, WindowWithoutDisplayIsAnError) {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "a display is present";
-    Engine engine;
-    DebugGuiOptions options;
-    options.window = true;
-    EXPECT_THROW(DebugGui::Attach(engine, options), DebugGuiError);
-    // Headless still starts afterwards.
-    EXPECT_FALSE(DebugGui::Attach(engine).windowed());
-}
-
-// The system's OpenGL driver keeps allocations it never frees; they are not ours.
-class IgnoreDriverLeaks {
-#ifdef __SANITIZE_ADDRESS__
-  public:
-    IgnoreDriverLeaks() {
-        __lsan_disable();
-    }
-    ~IgnoreDriverLeaks() {
-        __lsan_enable();
-    }
-#endif
-};
-
-// A window on SDL's offscreen driver, drawn with OpenGL where the machine has it.
-class DebugGuiWindowTest : public ::testing::Test {
-  protected:
-    DebugGuiWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    ~DebugGuiWindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
-
-    IgnoreDriverLeaks ignoreDriverLeaks;
-};
-
-TEST_F(DebugGuiWindowTest, DrawsFramesAndPassesKeysAndQuitToTheEngine) {
-    Engine engine;
-    DebugGuiOptions options;
-    options.window = true;
-    try {
-        EXPECT_TRUE(DebugGui::Attach(engine, options).windowed());
-    } catch (const DebugGuiError& e) {
-        GTEST_SKIP() << e.what();
-    }
-    auto panel = SceneObject::Create("Panel")->AddComponent<Panel>();
-    panel->draw = [] { DebugGui::Window(1, {10, 10, 200, 100}, "Window", [](int) {}); };
-    engine.RunFrame();
-    EXPECT_EQ(DebugGui::Find()->items().front().text, "Window");
-
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_F1;
-    SDL_PushEvent(&key);
-    engine.RunFrame();
-    engine.RunFrame();
-    EXPECT_TRUE(engine.input().held(KeyCode::F1));
-
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    engine.RunFrame();
-    EXPECT_EQ(engine.quitStatus(), 0);
 }
 
 }  // namespace
