@@ -87,8 +87,10 @@ std::string ArgumentMessage(int position, const std::string& qualifiedName, cons
 template <class R>
 int PushMemberResult(lua_State* L, R&& r) {
     using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
-                  !std::is_base_of_v<Object, D>) {
+    if constexpr (LivesInObject<std::remove_cv_t<std::remove_pointer_t<D>>>) {
+        return PushResult(L, std::forward<R>(r));
+    } else if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
+                         !std::is_base_of_v<Object, D>) {
         PushMember(L, LuaValue<D>::Class(L), const_cast<D*>(&r), 1);
         return 1;
     } else if constexpr (std::is_pointer_v<D>) {
