@@ -27,7 +27,7 @@ class FileDownloadHandler;
 // The body of an HTTP error is kept. With a file download handler the body of a
 // successful answer goes to its file instead of memory; a file that cannot be kept is a
 // data-processing error, and error() says why. Nothing here blocks the calling thread.
-class WebRequest {
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
   public:
     enum class Method { Get, Put, Post };
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
