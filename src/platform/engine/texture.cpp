@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -35,6 +38,41 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+uint32_t BigEndian(const uint8_t* p, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | p[i];
+    return value;
+}
+
+// The size a PNG or JPEG header states, read without the decoder: it refuses sizes
+// above its own limit with a reason that does not say so.
+std::optional<std::pair<uint32_t, uint32_t>> HeaderSize(const std::vector<uint8_t>& bytes) {
+    static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= 24 && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0 &&
+        std::memcmp(bytes.data() + 12, "IHDR", 4) == 0)
+        return std::make_pair(BigEndian(&bytes[16], 4), BigEndian(&bytes[20], 4));
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return std::nullopt;
+    // JPEG: walk the segments to the first start-of-frame marker.
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF)
+            return std::nullopt;
+        uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && at + 9 <= bytes.size())
+            return std::make_pair(BigEndian(&bytes[at + 7], 2), BigEndian(&bytes[at + 5], 2));
+        at += 2 + BigEndian(&bytes[at + 2], 2);
+    }
+    return std::nullopt;
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     auto* first = static_cast<const uint8_t*>(data);
@@ -61,6 +99,12 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded,
                                          const std::string& name) {
+    constexpr auto kMax = static_cast<uint32_t>(Texture::kMaxSize);
+    if (auto stated = HeaderSize(encoded);
+        stated && (stated->first > kMax || stated->second > kMax))
+        throw std::length_error("texture too large: " + name + " (" +
+                                std::to_string(stated->first) + "x" +
+                                std::to_string(stated->second) + ")");
     int width = 0, height = 0, channels = 0;
     auto size = static_cast<int>(std::min<size_t>(encoded.size(), INT32_MAX));
     if (!stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
