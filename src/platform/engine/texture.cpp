@@ -25,13 +25,17 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
+std::string Shown(const std::string& name) {
+    return name.empty() ? "(unnamed)" : name;
+}
+
 void CheckSize(int width, int height, const std::string& name) {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("texture size must be positive: " + name + " (" +
+        throw std::invalid_argument("texture size must be positive: " + Shown(name) + " (" +
                                     SizeText(width, height) + ")");
     if (width > Texture::kMaxSize || height > Texture::kMaxSize)
-        throw std::length_error("texture too large: " + name + " (" + SizeText(width, height) +
-                                ")");
+        throw std::length_error("texture too large: " + Shown(name) + " (" +
+                                SizeText(width, height) + ")");
 }
 
 uint8_t ToByte(float channel) {
@@ -108,12 +112,12 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded,
     int width = 0, height = 0, channels = 0;
     auto size = static_cast<int>(std::min<size_t>(encoded.size(), INT32_MAX));
     if (!stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
-        throw std::runtime_error("cannot decode the picture " + name + ": " +
+        throw std::runtime_error("cannot decode the picture " + Shown(name) + ": " +
                                  stbi_failure_reason());
     CheckSize(width, height, name);
     stbi_uc* pixels = stbi_load_from_memory(encoded.data(), size, &width, &height, &channels, 4);
     if (!pixels)
-        throw std::runtime_error("cannot decode the picture " + name + ": " +
+        throw std::runtime_error("cannot decode the picture " + Shown(name) + ": " +
                                  stbi_failure_reason());
     std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * height * 4);
     stbi_image_free(pixels);

@@ -166,7 +166,8 @@ class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Cal
                  std::index_sequence<I...>) const {
         int total = 0, absent = 0;
         bool fits = (ScoreOne<I>(L, first, count, args, total, absent) && ...);
-        return fits ? total * 64 - absent : -1;
+        // Fewer left-out parameters fit better; a call that gives none still fits.
+        return fits ? total * 64 + (63 - absent) : -1;
     }
 
     template <size_t I>
