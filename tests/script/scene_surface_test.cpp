@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lua_fixture.h"
+#include "platform/bundles/asset_bundle_manager.h"
+#include "platform/bundles/asset_bundle_writer.h"
 #include "platform/engine/bounds.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/text_file.h"
@@ -183,6 +185,27 @@ TEST_F(SceneSurfaceTest, TexturesAndSpritesFromBytesFilesAndResources) {
                  {"answered == loaded.texture", "true"}});
 
     Run("SceneSwitcher.Instance:DoImageMaskTransition('Shaders/mask', copy, Color(0, 0, 0, 1))");
+}
+
+TEST_F(SceneSurfaceTest, TexturesAndTextsComeFromAssetBundles) {
+    auto png = Texture::Create(6, 3)->EncodeToPNG();
+    WriteAssetBundle(AssetBundleManager::BundleFile("cards"),
+                     {"back.png",
+                      {{"back.png", AssetKind::Texture, png},
+                       {"rules.txt", AssetKind::Text, {'r', 'u', 'l', 'e', 's'}}}});
+    Run(R"(
+        AssetBundleManager.Instance:LoadBundle("cards", 0, function(bundle) cards = bundle end)
+    )");
+    RunFrames(2);
+    ExpectCases({
+        {"cards.name .. ' ' .. cards.mainAssetName", "cards back.png"},
+        {"cards.mainAsset.width .. 'x' .. cards.mainAsset.height", "6x3"},
+        {"cards:GetAsset('rules.txt').text", "rules"},
+        {"cards:GetAsset('none')", "nil"},
+        {"cards.assetNames.Count", "2"},
+        {"Sprite.Create(cards.mainAsset).rect.width", "6.0"},
+        {"AssetBundleManager.Instance:IsLoaded('cards')", "true"},
+    });
 }
 
 TEST_F(SceneSurfaceTest, RenderersMaterialsAndMeshes) {
