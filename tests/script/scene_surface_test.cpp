@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -280,7 +281,13 @@ TEST_F(SceneSurfaceTest, WebRequestsFromScriptsStreamDownloadsIntoTheDataFolder)
                  {"#download.data", "0"},
                  {"download.error", "nil"}});
     EXPECT_EQ(ReadTextFile(data / "packs/pack.bin"), "packed bytes");
-    EXPECT_EQ(server.requests().back().headers.find("X-Player")->second, "7");
+    auto recorded = server.requests();
+    auto posted = std::find_if(recorded.begin(), recorded.end(),
+                               [](const auto& r) { return r.method == "POST"; });
+    ASSERT_NE(posted, recorded.end());
+    EXPECT_EQ(posted->body, "score=3");
+    EXPECT_EQ(posted->headers.count("X-Player"), 1u);
+    EXPECT_EQ(posted->headers.find("X-Player")->second, "7");
     EXPECT_NE(ErrorOf("FileDownloadHandler('/etc/passwd')").find("must name a file inside"),
               std::string::npos);
     EXPECT_NE(ErrorOf("FileDownloadHandler('../../x')").find("must name a file inside"),
