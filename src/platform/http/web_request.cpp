@@ -252,6 +252,11 @@ std::string HttpErrorText(long code, const std::string& serverReason) {
     return text + (serverReason.empty() ? "Unknown Error" : serverReason);
 }
 
+// The body was to go to a file that could not be written or kept.
+bool FileFailed(const Transfer& done) {
+    return done.file && !done.file->error().empty();
+}
+
 const std::vector<uint8_t> kNoBytes;
 const std::string kNoText;
 
@@ -392,7 +397,7 @@ WebRequest::Result WebRequest::result() const {
     if (!isDone())
         return Result::InProgress;
     const Transfer* done = Finished();
-    if (done && done->file && !done->file->error().empty())
+    if (done && FileFailed(*done))
         return Result::DataProcessingError;
     if (isNetworkError())
         return Result::ConnectionError;
@@ -437,7 +442,7 @@ float WebRequest::uploadProgress() const {
 
 bool WebRequest::isNetworkError() const {
     const Transfer* done = Finished();
-    return aborted_ || (done && done->result != CURLE_OK);
+    return aborted_ || (done && (done->result != CURLE_OK || FileFailed(*done)));
 }
 
 bool WebRequest::isHttpError() const {
@@ -456,7 +461,7 @@ std::optional<std::string> WebRequest::error() const {
     const Transfer* done = Finished();
     if (!done)
         return std::nullopt;
-    if (done->file && !done->file->error().empty())
+    if (FileFailed(*done))
         return done->file->error();
     if (done->result != CURLE_OK)
         return TransportErrorText(done->result, done->osErrno);

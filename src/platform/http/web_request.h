@@ -25,8 +25,9 @@ class FileDownloadHandler;
 // cause ("Request timed out", "Connection refused", "Host not resolved", ...);
 // isHttpError() for a status of 400 or more, and error() is "HTTP/1.1 <code> <reason>".
 // The body of an HTTP error is kept. With a file download handler the body of a
-// successful answer goes to its file instead of memory; a file that cannot be kept is a
-// data-processing error, and error() says why. Nothing here blocks the calling thread.
+// successful answer goes to its file instead of memory; a file that cannot be written or
+// kept is a data-processing error (and a network error), and error() says why. Nothing here blocks
+// the calling thread.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
   public:
     enum class Method { Get, Put, Post };
