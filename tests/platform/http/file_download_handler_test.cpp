@@ -132,8 +132,9 @@ TEST(FileDownloadHandler, AFailedDownloadLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_EQ(request->error(), c.error) << c.url;
         EXPECT_EQ(ReadFile(target), "old") << c.url;
         EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"pack.zip"}) << c.url;
-        if (c.result == WebRequest::Result::ProtocolError)
+        if (c.result == WebRequest::Result::ProtocolError) {
             EXPECT_EQ(request->text(), "no such pack") << "the error body stays in memory";
+        }
     }
 }
 
