@@ -9,7 +9,8 @@ class LuaEnv;
 // platform folders stay below the Lua bridge's users. SDKSystem and the channel
 // SDK are registered in src/sdk (sdk/sdk_system_lua.h, sdk/channel_sdk_lua.h).
 // Bases before the classes derived from them, and Transform before the classes
-// whose `transform` it is.
+// whose `transform` it is. The engine's components and assets come before the tween
+// targets, which register only what is missing.
 void RegisterObject(LuaEnv& env);
 void RegisterTransform(LuaEnv& env);
 void RegisterComponent(LuaEnv& env);
@@ -28,6 +29,23 @@ void RegisterRay(LuaEnv& env);
 void RegisterBounds(LuaEnv& env);
 
 // Services.
+void RegisterCamera(LuaEnv& env);
+void RegisterTexture(LuaEnv& env);
+void RegisterSprite(LuaEnv& env);
+void RegisterTextAsset(LuaEnv& env);
+void RegisterShader(LuaEnv& env);
+void RegisterPropertyBlock(LuaEnv& env);
+void RegisterMaterial(LuaEnv& env);
+void RegisterRenderer(LuaEnv& env);
+void RegisterSpriteRenderer(LuaEnv& env);
+void RegisterMesh(LuaEnv& env);
+void RegisterMeshFilter(LuaEnv& env);
+void RegisterMeshRenderer(LuaEnv& env);
+void RegisterSkinnedMeshRenderer(LuaEnv& env);
+void RegisterMeshCollider(LuaEnv& env);
+void RegisterResources(LuaEnv& env);
+void RegisterAssetBundleManager(LuaEnv& env);
+void RegisterWebRequest(LuaEnv& env);
 void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);
 void RegisterTime(LuaEnv& env);

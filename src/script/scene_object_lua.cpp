@@ -1,24 +1,17 @@
 #include "platform/engine/scene_object.h"
 #include "platform/lua/lua_bindings.h"
+#include "script/component_queries.h"
 #include "script/registrations_lua.h"
 
 namespace velmor {
 
 namespace {
 
-std::shared_ptr<Component> AddComponentOfClass(SceneObject& object, const ClassInfo& cls) {
-    if (!cls.componentFactory)
-        throw LuaError(cls.name + " is not a component class that scripts can add");
-    return cls.componentFactory(object);
-}
-
-std::shared_ptr<Component> GetComponentOfClass(const SceneObject& object, const ClassInfo& cls) {
-    if (!cls.fromObject)
-        return nullptr;
-    for (const auto& component : object.components())
-        if (!component->destroyed() && cls.fromObject(component.get()))
-            return component;
-    return nullptr;
+std::vector<std::shared_ptr<SceneObject>> AllWithTag(const std::string& tag) {
+    std::vector<std::shared_ptr<SceneObject>> found;
+    for (SceneObject* object : SceneObject::FindAllWithTag(tag))
+        found.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
+    return found;
 }
 
 }  // namespace
@@ -27,15 +20,31 @@ std::shared_ptr<Component> GetComponentOfClass(const SceneObject& object, const 
 void RegisterSceneObject(LuaEnv& env) {
     env.Class<SceneObject>("SceneObject")
         .Base<Object>()
-        .Constructor([](const std::string& name) { return SceneObject::Create(name); })
+        .Constructor([](const std::string& name) { return SceneObject::Create(name); },
+                     Defaults(std::string("New Object")))
         .Property("name", &SceneObject::name,
                   [](SceneObject& object, const std::string& name) { object.set_name(name); })
+        .Property("tag", &SceneObject::tag,
+                  [](SceneObject& object, const std::string& tag) { object.set_tag(tag); })
+        .Property("layer", &SceneObject::layer, &SceneObject::set_layer)
+        .Method("CompareTag", &SceneObject::CompareTag)
         .Method("SetActive", &SceneObject::SetActive)
         .Property("activeSelf", &SceneObject::activeSelf)
+        .Property("activeInHierarchy", &SceneObject::activeInHierarchy)
         .Property("transform", [](SceneObject& object) -> Transform& { return object.transform(); })
-        .Method("AddComponent", &AddComponentOfClass)
-        .Method("GetComponent", &GetComponentOfClass)
-        .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); });
+        .StaticMethod("Find", &SceneObject::Find)
+        .StaticMethod("FindWithTag", &SceneObject::FindWithTag)
+        .StaticMethod("FindAllWithTag", &AllWithTag)
+        .StaticMethod("Destroy", [](Object& target) { SceneObject::Destroy(target); })
+        .StaticMethod("DontDestroyOnLoad",
+                      [](SceneObject& object) { object.MarkSurviveSceneLoad(); })
+        .Method("AddComponent", &AddComponentOf)
+        .Method("GetComponent", &FirstComponentOf)
+        .Method("GetComponents", &ComponentsOf)
+        .Method("GetComponentInParent", &ComponentInParentOf)
+        .Method("GetComponentInChildren", &ComponentInChildrenOf, Defaults(false))
+        .Method("GetComponentsInChildren", &ComponentsInChildrenOf, Defaults(false))
+        .Method("RemoveComponent", &RemoveComponentOf);
 }
 
 }  // namespace velmor

@@ -38,7 +38,7 @@ TEST_F(BootTest, FirstStartCopiesExtractsRunsTheHotfixAndHandsOver) {
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->hexieController->selectedIndex(), 2);
     ASSERT_NE(Controller()->LoadingSprite, nullptr);
-    EXPECT_EQ(Controller()->LoadingSprite->sprite.texture->name(), "PreloadAssets/loading_img1");
+    EXPECT_EQ(Controller()->LoadingSprite->sprite->texture()->name(), "PreloadAssets/loading_img1");
     Vector3 scale = Controller()->transform().localScale;
     EXPECT_GE(scale.x * 284, 2016.4f * 0.999f);
     EXPECT_GE(scale.y * 160, 1136.0f * 0.999f);

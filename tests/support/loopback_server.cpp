@@ -78,6 +78,10 @@ void LoopbackServer::Put(const std::string& path, Handler handler) {
     server_.Put(path, Recorded(std::move(handler)));
 }
 
+void LoopbackServer::Post(const std::string& path, Handler handler) {
+    server_.Post(path, Recorded(std::move(handler)));
+}
+
 void LoopbackServer::ServeBytes(const std::string& path, std::string body,
                                 std::string contentType) {
     Get(path, [body = std::move(body), contentType = std::move(contentType)](

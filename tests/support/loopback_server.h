@@ -28,7 +28,7 @@ namespace velmor::test {
 //   ServeTruncated(path, body, sent)    announces the whole body, sends `sent` bytes of
 //                                       it and hangs up (a transfer cut short)
 //   ServeHangUp(path)                   announces a body and hangs up before any of it
-// Own handlers: Get(path, handler) / Put(path, handler) record the request and then
+// Own handlers: Get, Put and Post(path, handler) record the request and then
 // call the handler; server() gives the cpp-httplib server for anything else
 // (requests routed through it directly are not recorded).
 //
@@ -74,6 +74,7 @@ class LoopbackServer {
 
     void Get(const std::string& path, Handler handler);
     void Put(const std::string& path, Handler handler);
+    void Post(const std::string& path, Handler handler);
 
     void ServeBytes(const std::string& path, std::string body,
                     std::string contentType = "application/octet-stream");

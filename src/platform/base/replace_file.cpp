@@ -96,9 +96,7 @@ PendingFile::PendingFile(const fs::path& target, std::span<const uint8_t> bytes,
     : target_(target), options_(options) {
     if (options.createFolders)
         CreateFolders(target);
-    name_ = (FolderOf(target) / ("." + target.filename().string() + std::string(kTemporaryMark) +
-                                 std::string(kTemplateEnd)))
-                .string();
+    name_ = TemporaryNameTemplate(target);
     int fd = CreateTemporary(name_, target);
     try {
         WriteContent(fd, bytes, target, options);
@@ -150,6 +148,12 @@ void ReplaceFile(const fs::path& path, std::string_view text, const FileWriteOpt
 void SyncFileSystem(const fs::path& folder) {
     SyncFolder(folder.empty() ? fs::path(".") : folder, folder,
                CurrentDurabilityCalls().syncFileSystem, "flushing its file system");
+}
+
+std::string TemporaryNameTemplate(const fs::path& target) {
+    return (FolderOf(target) / ("." + target.filename().string() + std::string(kTemporaryMark) +
+                                std::string(kTemplateEnd)))
+        .string();
 }
 
 bool IsReplacementTemporary(std::string_view fileName) {

@@ -71,6 +71,10 @@ class PendingFile {
 // Durability::None included) to disk. Throws FileError.
 void SyncFileSystem(const std::filesystem::path& folder);
 
+// The mkstemp template of a temporary file beside `target`: ".NAME.velmor-tmp-XXXXXX" in
+// the target's folder. Whatever writes a file in place of another starts from it.
+std::string TemporaryNameTemplate(const std::filesystem::path& target);
+
 // Whether a file name is that of one of the temporary files above, left by a process that
 // was killed while it wrote.
 bool IsReplacementTemporary(std::string_view fileName);

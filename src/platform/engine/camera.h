@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
@@ -16,6 +17,8 @@ class Camera : public Component {
   public:
     // The first active, enabled camera whose object is tagged "MainCamera", or null.
     static Camera* main();
+    // The active, enabled cameras, lowest depth first (the order they draw in).
+    static std::vector<Camera*> allCameras();
 
     float orthographicSize = 5.0f;
     bool orthographic = true;
@@ -23,14 +26,14 @@ class Camera : public Component {
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // What the camera clears its viewport to before it draws.
     Color backgroundColor = Color::black();
+    // Bit n set: the camera sees objects on layer n. All layers by default.
+    int cullingMask = -1;
+    // Cameras draw from the lowest depth up.
+    float depth = 0.0f;
     // The viewport as a part of the screen: (0, 0, 1, 1) is all of it.
     Rect rect{0, 0, 1, 1};
-    // Bit n set: the camera shows objects on layer n.
-    uint32_t cullingMask = 0xFFFFFFFFu;
-    bool Shows(int layer) const {
-        return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0;
-    }
 
     // The viewport in screen pixels.
     Rect pixelRect() const;
@@ -41,10 +44,22 @@ class Camera : public Component {
     void set_aspect(float aspect) { aspect_ = aspect; }
     void ResetAspect() { aspect_.reset(); }
 
-    // Viewport (0,0) is bottom-left, (1,1) top-right; z is the distance in front.
+    // Viewport (0,0) is bottom-left, (1,1) top-right of the camera's view; screen points
+    // are pixels from the bottom-left of the screen. In both, z is the distance in front
+    // of the camera along its forward axis, in world units.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // Whether the camera sees objects on the layer (0..31).
+    bool SeesLayer(int layer) const;
 
   private:
+    // Half the width and height of the view at a distance in front of the camera.
+    Vector2 HalfExtentsAt(float distance) const;
+
     std::optional<float> aspect_;
 };
 

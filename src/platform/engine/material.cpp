@@ -1,33 +1,19 @@
 #include "platform/engine/material.h"
 
+#include "platform/engine/shader.h"
+
 namespace velmor {
 
-namespace {
-template <class Map, class V>
-V Find(const Map& map, const std::string& name, V absent) {
-    auto it = map.find(name);
-    return it == map.end() ? absent : it->second;
-}
-}  // namespace
-
-Color Material::GetColor(const std::string& name) const {
-    return Find(colors_, name, Color::clear());
+Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
+    if (shader_)
+        name_ = shader_->name();
 }
 
-float Material::GetFloat(const std::string& name) const {
-    return Find(floats_, name, 0.0f);
-}
-
-Vector4 Material::GetVector(const std::string& name) const {
-    return Find(vectors_, name, Vector4());
-}
-
-Vector2 Material::GetTextureOffset(const std::string& name) const {
-    return Find(textures_, name, TextureSlot()).offset;
-}
-
-Vector2 Material::GetTextureScale(const std::string& name) const {
-    return Find(textures_, name, TextureSlot()).scale;
+std::shared_ptr<Material> Material::CopyOf(const Material& source) {
+    auto copy = std::make_shared<Material>(source.shader_);
+    copy->name_ = source.name_ + " (Instance)";
+    copy->values_ = source.values_;
+    return copy;
 }
 
 }  // namespace velmor

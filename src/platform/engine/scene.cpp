@@ -1,5 +1,7 @@
 #include "platform/engine/scene.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 Scene::~Scene() {
@@ -17,6 +19,40 @@ std::shared_ptr<SceneObject> Scene::Find(const std::string& name) const {
         if (!object->destroyed() && object->name() == name)
             return object;
     return nullptr;
+}
+
+int Scene::RootCount() const {
+    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(),
+                                          [](const auto& o) { return !o->transform().parent(); }));
+}
+
+int Scene::RootIndex(const SceneObject& root) const {
+    int index = 0;
+    for (const auto& object : objects_) {
+        if (object.get() == &root)
+            return index;
+        if (!object->transform().parent())
+            ++index;
+    }
+    return index;
+}
+
+void Scene::MoveRoot(SceneObject& root, int index) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const auto& o) { return o.get() == &root; });
+    if (it == objects_.end())
+        return;
+    auto moved = *it;
+    objects_.erase(it);
+    int target = std::max(index, 0);
+    auto at = objects_.begin();
+    for (int roots = 0; at != objects_.end(); ++at) {
+        if ((*at)->transform().parent())
+            continue;
+        if (roots++ == target)
+            break;
+    }
+    objects_.insert(at, std::move(moved));
 }
 
 void Scene::MarkForDestroy(Object& target) {

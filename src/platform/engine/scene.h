@@ -22,6 +22,12 @@ class Scene {
     std::shared_ptr<SceneObject> Find(const std::string& name) const;
     const std::vector<std::shared_ptr<SceneObject>>& objects() const { return objects_; }
 
+    // The order of the objects without a parent (their sibling order).
+    int RootCount() const;
+    int RootIndex(const SceneObject& root) const;
+    // Moves a root among the roots; an index past either end means that end.
+    void MoveRoot(SceneObject& root, int index);
+
     // Components of type T on objects that are active in the hierarchy.
     template <class T>
     std::vector<std::shared_ptr<T>> FindComponents() const {

@@ -16,6 +16,13 @@ class SceneObject : public Object {
   public:
     // Creates an object in the current engine's scene.
     static std::shared_ptr<SceneObject> Create(const std::string& name = "New Object");
+    // The first object active in the hierarchy with the name, or at the path of names
+    // ("board/slot1/card": each name the parent of the next; a leading "/" means the
+    // first is a root). Null when there is none.
+    static SceneObject* Find(const std::string& nameOrPath);
+    // Objects active in the hierarchy with the tag, in scene order.
+    static SceneObject* FindWithTag(const std::string& tag);
+    static std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
     // Marks an object or a component for destruction at the end of this frame.
     static void Destroy(Object& target);
 
@@ -28,6 +35,7 @@ class SceneObject : public Object {
     void set_layer(int layer) { layer_ = layer; }
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -39,8 +47,9 @@ class SceneObject : public Object {
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
+    // Keeps the local pose.
     void SetParent(SceneObject* parent) {
-        transform_.SetParent(parent ? &parent->transform_ : nullptr);
+        transform_.SetParent(parent ? &parent->transform_ : nullptr, false);
     }
 
     template <class T, class... Args>
@@ -65,9 +74,21 @@ class SceneObject : public Object {
         return existing ? existing : AddComponent<T>();
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // The live components that the test accepts, in the order they were added.
+    template <class Test>
+    std::vector<std::shared_ptr<Component>> FindComponents(Test&& test) const {
+        std::vector<std::shared_ptr<Component>> found;
+        for (const auto& c : components_)
+            if (!c->destroyed() && test(*c))
+                found.push_back(c);
+        return found;
+    }
 
   private:
     friend class Scene;
+    friend class Transform;
+    // After a re-parent: wakes or disables the components if the activity changed.
+    void HierarchyActivityChanged(bool wasActive);
     void Activate();
     void Deactivate();
     void DestroyNow();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/object.h"
 
@@ -14,6 +16,7 @@ class TextAsset : public Object {
 
     const std::string& name() const { return name_; }
     const std::string& text() const { return text_; }
+    std::vector<uint8_t> bytes() const { return {text_.begin(), text_.end()}; }
 
   private:
     std::string name_;

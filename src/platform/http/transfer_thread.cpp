@@ -134,6 +134,11 @@ void TransferThread::Finish(const std::shared_ptr<Transfer>& transfer, CURLcode 
     transfer->result = result;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->responseCode);
     curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &transfer->osErrno);
+    if (transfer->file) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        transfer->file->Close(result == CURLE_OK && transfer->responseCode < 400, announced);
+    }
     transfer->done.store(true, std::memory_order_release);
 }
 

@@ -9,7 +9,10 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/http/file_download_handler.h"
 
 namespace velmor {
 
@@ -26,15 +29,26 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string upload;
     size_t uploadOffset = 0;
+    // Set: the body of a successful answer goes to this file instead of `body`.
+    std::shared_ptr<FileDownloadHandler> file;
+    bool bodyStarted = false;
+    bool bodyToFile = false;
 
     std::vector<uint8_t> body;
     uint64_t maxBody = 0;       // 0: no limit
     bool bodyTooLarge = false;  // the transfer stopped at maxBody
     std::string reason;         // reason phrase of the last status line
+    // Of the last answer (a redirect's are dropped), names in lower case.
+    std::vector<std::pair<std::string, std::string>> responseHeaders;
     long responseCode = 0;
     long osErrno = 0;
     CURLcode result = CURLE_OK;
     std::atomic<bool> done{false};
+
+    // Progress, readable on the main thread at any time.
+    std::atomic<uint64_t> received{0};
+    std::atomic<int64_t> expected{-1};  // the announced body size, -1 until known
+    std::atomic<uint64_t> uploaded{0};
 };
 
 // The process's HTTP transfer thread: drives one libcurl multi handle (and so one

@@ -1,6 +1,7 @@
 #include "platform/http/web_request.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <limits>
 #include <new>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/base/utf8.h"
+#include "platform/http/file_download_handler.h"
 #include "platform/http/transfer_thread.h"
 
 namespace velmor {
@@ -16,6 +18,20 @@ namespace {
 
 // A Content-Length that lies must not make us reserve without bound.
 constexpr curl_off_t kMaxBodyReserve = curl_off_t{64} << 20;
+
+// At the first bytes of the body the answer's status and size are known: the body of a
+// successful answer goes to the download file, if there is one.
+void BeginBody(Transfer& transfer) {
+    transfer.bodyStarted = true;
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    transfer.expected.store(length, std::memory_order_relaxed);
+    long code = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    transfer.bodyToFile = transfer.file && code < 400;
+    if (!transfer.bodyToFile && length > 0)
+        transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
+}
 
 // Exceptions must not cross libcurl's C frames: a body that does not fit in memory
 // ends the transfer with a write error instead.
@@ -26,19 +42,28 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         transfer.bodyTooLarge = true;
         return 0;
     }
+    auto* first = reinterpret_cast<const uint8_t*>(data);
     try {
-        if (transfer.body.capacity() == 0) {
-            curl_off_t length = -1;
-            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (length > 0)
-                transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
+        if (!transfer.bodyStarted)
+            BeginBody(transfer);
+        if (transfer.bodyToFile) {
+            if (!transfer.file->Write(first, bytes))
+                return 0;
+        } else {
+            transfer.body.insert(transfer.body.end(), first, first + bytes);
         }
-        auto* first = reinterpret_cast<const uint8_t*>(data);
-        transfer.body.insert(transfer.body.end(), first, first + bytes);
     } catch (const std::bad_alloc&) {
         return 0;
     }
+    transfer.received.fetch_add(bytes, std::memory_order_relaxed);
     return bytes;
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -52,10 +77,18 @@ std::string_view Trim(std::string_view text) {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        auto code = line.find(' ');
-        auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
-        transfer.reason = reason == std::string_view::npos ? "" : Trim(line.substr(reason + 1));
+    try {
+        if (line.starts_with("HTTP/")) {
+            auto code = line.find(' ');
+            auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
+            transfer.reason = reason == std::string_view::npos ? "" : Trim(line.substr(reason + 1));
+            transfer.responseHeaders.clear();
+        } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+            transfer.responseHeaders.emplace_back(Lowercase(Trim(line.substr(0, colon))),
+                                                  Trim(line.substr(colon + 1)));
+        }
+    } catch (const std::bad_alloc&) {
+        return 0;
     }
     return size * count;
 }
@@ -65,6 +98,7 @@ size_t OnUpload(char* buffer, size_t size, size_t count, void* user) {
     size_t bytes = std::min(size * count, transfer.upload.size() - transfer.uploadOffset);
     std::copy_n(transfer.upload.data() + transfer.uploadOffset, bytes, buffer);
     transfer.uploadOffset += bytes;
+    transfer.uploaded.store(transfer.uploadOffset, std::memory_order_relaxed);
     return bytes;
 }
 
@@ -74,6 +108,7 @@ int OnUploadSeek(void* user, curl_off_t offset, int origin) {
     if (origin != SEEK_SET || offset < 0 || static_cast<size_t>(offset) > transfer.upload.size())
         return CURL_SEEKFUNC_FAIL;
     transfer.uploadOffset = static_cast<size_t>(offset);
+    transfer.uploaded.store(transfer.uploadOffset, std::memory_order_relaxed);
     return CURL_SEEKFUNC_OK;
 }
 
@@ -222,6 +257,11 @@ std::string HttpErrorText(long code, const std::string& serverReason) {
     return text + (serverReason.empty() ? "Unknown Error" : serverReason);
 }
 
+// The body was to go to a file that could not be written or kept.
+bool FileFailed(const Transfer& done) {
+    return done.file && !done.file->error().empty();
+}
+
 const std::vector<uint8_t> kNoBytes;
 const std::string kNoText;
 
@@ -235,8 +275,20 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
     return std::make_shared<WebRequest>(Method::Put, std::move(url), std::move(body));
 }
 
-WebRequest::WebRequest(Method method, std::string url, std::string body)
-    : method_(method), url_(std::move(url)), body_(std::move(body)) {}
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string contentType) {
+    return std::make_shared<WebRequest>(Method::Post, std::move(url), std::move(body),
+                                        std::move(contentType));
+}
+
+WebRequest::WebRequest(Method method, std::string url, std::string body, std::string contentType)
+    : method_(method),
+      url_(std::move(url)),
+      body_(std::move(body)),
+      contentType_(std::move(contentType)) {
+    if (contentType_.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        throw std::invalid_argument("the content type of a request has a line break or a NUL");
+}
 
 WebRequest::~WebRequest() {
     Dispose();
@@ -269,12 +321,22 @@ void WebRequest::set_maxBodySize(uint64_t bytes) {
     maxBodySize_ = bytes;
 }
 
+void WebRequest::set_downloadHandler(std::shared_ptr<FileDownloadHandler> handler) {
+    if (sent_ || disposed_)
+        throw std::logic_error("the download handler is set before sending");
+    file_ = std::move(handler);
+}
+
 void WebRequest::SendWebRequest() {
     CheckNotDisposed();
     if (sent_)
         throw std::logic_error("the request for " + url_ + " was already sent");
     auto& thread = TransferThread::Get();
     auto transfer = std::make_shared<Transfer>();
+    if (file_) {
+        file_->Open();
+        transfer->file = file_;
+    }
     Configure(*transfer);
     sent_ = true;
     transfer_ = transfer;
@@ -303,6 +365,23 @@ void WebRequest::Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    if (method_ == Method::Post) {
+        transfer.upload = std::move(body_);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnUpload);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, OnUploadSeek);
+        curl_easy_setopt(easy, CURLOPT_SEEKDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer.upload.size()));
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        bool typeSet = std::any_of(headers_.begin(), headers_.end(), [](const auto& header) {
+            return Lowercase(header.first) == "content-type";
+        });
+        if (!typeSet)
+            transfer.headers =
+                curl_slist_append(transfer.headers, ("Content-Type: " + contentType_).c_str());
+    }
     if (method_ == Method::Put) {
         transfer.upload = std::move(body_);
         curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
@@ -333,9 +412,56 @@ bool WebRequest::isDone() const {
     return aborted_ || Finished();
 }
 
+WebRequest::Result WebRequest::result() const {
+    if (!isDone())
+        return Result::InProgress;
+    const Transfer* done = Finished();
+    if (done && FileFailed(*done))
+        return Result::DataProcessingError;
+    if (isNetworkError())
+        return Result::ConnectionError;
+    return isHttpError() ? Result::ProtocolError : Result::Success;
+}
+
+std::optional<std::string> WebRequest::GetResponseHeader(const std::string& name) const {
+    const Transfer* done = Finished();
+    if (!done)
+        return std::nullopt;
+    std::string wanted = Lowercase(name);
+    for (auto it = done->responseHeaders.rbegin(); it != done->responseHeaders.rend(); ++it)
+        if (it->first == wanted)
+            return it->second;
+    return std::nullopt;
+}
+
+float WebRequest::downloadProgress() const {
+    if (result() == Result::Success)
+        return 1.0f;
+    if (!transfer_)
+        return 0.0f;
+    int64_t expected = transfer_->expected.load(std::memory_order_relaxed);
+    if (expected <= 0)
+        return 0.0f;
+    auto received = static_cast<double>(transfer_->received.load(std::memory_order_relaxed));
+    return static_cast<float>(std::min(1.0, received / static_cast<double>(expected)));
+}
+
+uint64_t WebRequest::downloadedBytes() const {
+    return transfer_ ? transfer_->received.load(std::memory_order_relaxed) : 0;
+}
+
+float WebRequest::uploadProgress() const {
+    if (!transfer_)
+        return 0.0f;
+    if (transfer_->upload.empty())
+        return isDone() ? 1.0f : 0.0f;
+    auto sent = static_cast<double>(transfer_->uploaded.load(std::memory_order_relaxed));
+    return static_cast<float>(sent / static_cast<double>(transfer_->upload.size()));
+}
+
 bool WebRequest::isNetworkError() const {
     const Transfer* done = Finished();
-    return aborted_ || (done && done->result != CURLE_OK);
+    return aborted_ || (done && (done->result != CURLE_OK || FileFailed(*done)));
 }
 
 bool WebRequest::isHttpError() const {
@@ -356,6 +482,8 @@ std::optional<std::string> WebRequest::error() const {
         return std::nullopt;
     if (done->bodyTooLarge || done->result == CURLE_FILESIZE_EXCEEDED)
         return "Body larger than " + std::to_string(done->maxBody) + " bytes";
+    if (FileFailed(*done))
+        return done->file->error();
     if (done->result != CURLE_OK)
         return TransportErrorText(done->result, done->osErrno);
     if (done->responseCode >= 400)

@@ -10,8 +10,9 @@
 namespace velmor {
 
 struct Transfer;
+class FileDownloadHandler;
 
-// An HTTP GET or PUT, or a file read, that runs on the process's transfer thread
+// An HTTP GET, PUT or POST, or a file read, that runs on the process's transfer thread
 // so that it proceeds between frames. Made and sent on the main thread; its
 // results are read there once isDone() says so. The sender owns it and disposes
 // of it; Dispose of a request still in flight cancels the transfer.
@@ -24,16 +25,25 @@ struct Transfer;
 // cause ("Request timed out", "Connection refused", "Host not resolved", ...);
 // a body above maxBodySize() is a network error too ("Body larger than N bytes");
 // isHttpError() for a status of 400 or more, and error() is "HTTP/1.1 <code> <reason>".
-// The body of an HTTP error is kept. Nothing here blocks the calling thread.
-class WebRequest {
+// The body of an HTTP error is kept. With a file download handler the body of a
+// successful answer goes to its file instead of memory; a file that cannot be written or
+// kept is a data-processing error (and a network error), and error() says why. Nothing here blocks
+// the calling thread.
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
   public:
-    enum class Method { Get, Put };
+    enum class Method { Get, Put, Post };
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+    static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     // The body is sent as given (the caller sets Content-Type when it matters).
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+    // The body is sent with the Content-Type, unless a request header sets another.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
+                                            std::string contentType = kFormContentType);
 
-    WebRequest(Method method, std::string url, std::string body = {});
+    WebRequest(Method method, std::string url, std::string body = {}, std::string contentType = {});
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -49,12 +59,26 @@ class WebRequest {
     uint64_t maxBodySize() const { return maxBodySize_; }
     void set_maxBodySize(uint64_t bytes);
 
+    // Set before sending; null keeps the body in memory.
+    const std::shared_ptr<FileDownloadHandler>& downloadHandler() const { return file_; }
+    void set_downloadHandler(std::shared_ptr<FileDownloadHandler> handler);
+
+    // Throws when the request was sent or disposed, or its download file cannot be made.
     void SendWebRequest();
     bool isDone() const;
+    Result result() const;
     bool isNetworkError() const;
     bool isHttpError() const;
     // The HTTP status; 0 for files and when no answer came.
     long responseCode() const;
+    // A header of the answer (the name in any case), or empty; the last of several.
+    std::optional<std::string> GetResponseHeader(const std::string& name) const;
+    // 0 to 1: the part of the announced body received (0 while the size is unknown),
+    // 1 once done successfully.
+    float downloadProgress() const;
+    uint64_t downloadedBytes() const;
+    // 0 to 1: the part of the request body sent.
+    float uploadProgress() const;
     // Empty when the request succeeded or is not done yet.
     std::optional<std::string> error() const;
     // The body (empty until done); after Dispose these throw.
@@ -75,6 +99,8 @@ class WebRequest {
     std::string url_;
     std::string body_;
     std::vector<std::pair<std::string, std::string>> headers_;
+    std::string contentType_;
+    std::shared_ptr<FileDownloadHandler> file_;
     int timeout_ = 0;
     uint64_t maxBodySize_ = 0;
     bool sent_ = false;

@@ -82,10 +82,19 @@ int CollectBox(lua_State* L) {
     return 0;
 }
 
+// Handles on an engine object are equal whatever class they see it as; a member (a
+// transform) is equal to handles on the same member only, not to its object's.
+bool SameHost(const HostBox& a, const HostBox& b) {
+    bool aIsObject = a.cls->toObject != nullptr;
+    if (aIsObject != (b.cls->toObject != nullptr))
+        return false;
+    return aIsObject ? a.object == b.object : a.ptr == b.ptr;
+}
+
 int EqualBoxes(lua_State* L) {
     HostBox* a = ToBox(L, 1);
     HostBox* b = ToBox(L, 2);
-    lua_pushboolean(L, a && b && (a->object ? a->object == b->object : a->ptr == b->ptr));
+    lua_pushboolean(L, a && b && SameHost(*a, *b));
     return 1;
 }
 

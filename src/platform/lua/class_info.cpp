@@ -168,6 +168,16 @@ void PushMember(lua_State* L, const ClassInfo* cls, void* member, int ownerIndex
     box->weak = std::move(weak);
 }
 
+void PushMemberOf(lua_State* L, const ClassInfo* cls, void* member, Object& owner) {
+    std::weak_ptr<void> weak;
+    if (auto locked = owner.weak_from_this().lock())
+        weak = std::shared_ptr<void>(locked, member);
+    HostBox* box = NewBox(L, cls);
+    box->ptr = member;
+    box->object = &owner;
+    box->weak = std::move(weak);
+}
+
 const ClassInfo* FindClass(lua_State* L, int typeId) {
     return LuaEnv::From(L).FindClass(typeId);
 }

@@ -201,6 +201,8 @@ void PushObject(lua_State* L, Object* object, const ClassInfo* staticClass,
                 std::shared_ptr<void> strong);
 // Pushes a member object (a field) that lives as long as the object at ownerIndex.
 void PushMember(lua_State* L, const ClassInfo* cls, void* member, int ownerIndex);
+// Pushes an object that lives inside the engine object `owner` (held weakly through it).
+void PushMemberOf(lua_State* L, const ClassInfo* cls, void* member, Object& owner);
 
 // The registered class of a C++ type, or a LuaError naming the type.
 const ClassInfo* RequireClass(lua_State* L, int typeId, const std::type_info& type);

@@ -87,8 +87,10 @@ std::string ArgumentMessage(int position, const std::string& qualifiedName, cons
 template <class R>
 int PushMemberResult(lua_State* L, R&& r) {
     using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
-                  !std::is_base_of_v<Object, D>) {
+    if constexpr (LivesInObject<std::remove_cv_t<std::remove_pointer_t<D>>>) {
+        return PushResult(L, std::forward<R>(r));
+    } else if constexpr (std::is_lvalue_reference_v<R> && kIsHostClass<D> &&
+                         !std::is_base_of_v<Object, D>) {
         PushMember(L, LuaValue<D>::Class(L), const_cast<D*>(&r), 1);
         return 1;
     } else if constexpr (std::is_pointer_v<D>) {
@@ -164,7 +166,8 @@ class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Cal
                  std::index_sequence<I...>) const {
         int total = 0, absent = 0;
         bool fits = (ScoreOne<I>(L, first, count, args, total, absent) && ...);
-        return fits ? total * 64 - absent : -1;
+        // Fewer left-out parameters fit better; a call that gives none still fits.
+        return fits ? total * 64 + (63 - absent) : -1;
     }
 
     template <size_t I>

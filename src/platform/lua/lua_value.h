@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -64,11 +65,19 @@ inline constexpr bool kIsHostClass = requires {
 // A tuple result is several Lua results (PushResult); it is no host class.
 template <class... A>
 struct LuaValue<std::tuple<A...>> {};
+// A host class that lives inside an engine object (a scene object's transform) names that
+// object with ownerObject(): scripts' handles on it read as destroyed with that object,
+// whoever handed them out.
+template <class T>
+concept LivesInObject = requires(const T& t) {
+    { t.ownerObject() } -> std::convertible_to<Object&>;
+};
 
 namespace lua_detail {
 
 // Pushes a pointer to a host object: engine objects by weak handle, as their
-// most derived registered class; other objects borrowed (the host keeps them alive).
+// most derived registered class; objects that live in one by a handle tied to it;
+// other objects borrowed (the host keeps them alive).
 template <class T>
 void PushPointer(lua_State* L, T* p) {
     using U = std::remove_cv_t<T>;
@@ -76,6 +85,8 @@ void PushPointer(lua_State* L, T* p) {
         lua_pushnil(L);
     } else if constexpr (std::is_base_of_v<Object, U>) {
         PushObject(L, const_cast<U*>(p), LuaValue<U>::Class(L), nullptr);
+    } else if constexpr (LivesInObject<U>) {
+        PushMemberOf(L, LuaValue<U>::Class(L), const_cast<U*>(p), p->ownerObject());
     } else {
         PushBox(L, LuaValue<U>::Class(L), const_cast<U*>(p), nullptr);
     }

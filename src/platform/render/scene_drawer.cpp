@@ -100,19 +100,21 @@ void SceneDrawer::Collect(const Scene& scene, const Camera& camera, int width, i
     sprites_.clear();
     const Projection projection(camera, width, height);
     for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy() || !camera.Shows(object->layer()))
+        if (!object->activeInHierarchy() || !camera.SeesLayer(object->layer()))
             continue;
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
-            if (!renderer || !renderer->isActiveAndEnabled() || !renderer->sprite.texture)
+            if (!renderer || !renderer->isActiveAndEnabled() || !renderer->sprite ||
+                !renderer->sprite->texture())
                 continue;
-            const velmor::Sprite& picture = renderer->sprite;
-            const Texture& texture = *picture.texture;
+            const velmor::Sprite& picture = *renderer->sprite;
+            const Texture& texture = *picture.texture();
             if (texture.width() <= 0 || texture.height() <= 0)
                 continue;
-            const float ppu = picture.pixelsPerUnit > 0 ? picture.pixelsPerUnit : 100.0f;
-            const float w = picture.rect.width / ppu, h = picture.rect.height / ppu;
-            const float x0 = -picture.pivot.x * w, y0 = -picture.pivot.y * h;
+            const float ppu = picture.pixelsPerUnit() > 0 ? picture.pixelsPerUnit() : 100.0f;
+            const Rect rect = picture.rect();
+            const float w = rect.width / ppu, h = rect.height / ppu;
+            const float x0 = -picture.pivot().x * w, y0 = -picture.pivot().y * h;
             // The object's transform is affine: its origin and two axes give every corner.
             const Transform& transform = object->transform();
             const Vector3 origin = transform.TransformPoint({0, 0, 0});
@@ -127,13 +129,13 @@ void SceneDrawer::Collect(const Scene& scene, const Camera& camera, int width, i
                                               sprite.corners[i]);
             if (!visible)
                 continue;
-            const AtlasRegion& region = atlas_.Find(picture.texture);
+            const AtlasRegion& region = atlas_.Find(picture.texture());
             // The sprite's rectangle counts from the texture's bottom-left corner.
             const float tw = static_cast<float>(texture.width());
             const float th = static_cast<float>(texture.height());
-            float u0 = picture.rect.x / tw, u1 = (picture.rect.x + picture.rect.width) / tw;
-            float v0 = 1 - (picture.rect.y + picture.rect.height) / th;
-            float v1 = 1 - picture.rect.y / th;
+            float u0 = rect.x / tw, u1 = (rect.x + rect.width) / tw;
+            float v0 = 1 - (rect.y + rect.height) / th;
+            float v1 = 1 - rect.y / th;
             if (renderer->flipX)
                 std::swap(u0, u1);
             if (renderer->flipY)

@@ -91,6 +91,25 @@ TEST_F(ComponentMoments, InactiveObjectWakesWhenActivatedAndChildrenFollowThePar
     EXPECT_EQ(events, (Events{"c:OnDisable"}));
 }
 
+TEST_F(ComponentMoments, ReparentingWakesOrDisablesWhenTheActivityChanges) {
+    auto active = SceneObject::Create("active");
+    auto inactive = SceneObject::Create("inactive");
+    inactive->SetActive(false);
+    auto child = SceneObject::Create("child");
+    child->SetParent(inactive.get());
+    child->AddComponent<Recorder>()->tag = "c";
+    EXPECT_TRUE(events.empty());
+
+    child->transform().SetParent(&active->transform());
+    EXPECT_EQ(events, (Events{"c:Awake", "c:OnEnable"}));
+    events.clear();
+    child->transform().SetParent(&inactive->transform());
+    EXPECT_EQ(events, (Events{"c:OnDisable"}));
+    events.clear();
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(events, (Events{"c:OnEnable"}));
+}
+
 TEST_F(ComponentMoments, DestroyHappensAtTheEndOfTheFrameAndHandlesReportNull) {
     auto object = SceneObject::Create("o");
     auto recorder = object->AddComponent<Recorder>();

@@ -121,6 +121,60 @@ TEST(WebRequest, PutSendsTheBodyAndHeadersUnchanged) {
     EXPECT_EQ(recorded[0].headers.count("Expect"), 0u);
 }
 
+TEST(WebRequest, PostSendsTheBodyWithItsContentType) {
+    LoopbackServer server;
+    server.Post("/report", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("X-Report-Id", "17");
+        response.set_content("stored", "text/plain");
+    });
+    struct Case {
+        std::shared_ptr<WebRequest> request;
+        std::string contentType;
+    } cases[] = {
+        {WebRequest::Post(server.Url("/report"), "a=1&b=2"), "application/x-www-form-urlencoded"},
+        {WebRequest::Post(server.Url("/report"), "{}", "application/json"), "application/json"},
+        {WebRequest::Post(server.Url("/report"), "", "text/plain"), "text/plain"},
+        {WebRequest::Post(server.Url("/report"), "<a/>", "text/plain"), "application/xml"},
+    };
+    cases[3].request->SetRequestHeader("content-type", "application/xml");
+    for (const Case& c : cases) {
+        c.request->SendWebRequest();
+        WaitDone(c.request);
+        EXPECT_EQ(c.request->result(), WebRequest::Result::Success);
+        EXPECT_EQ(c.request->text(), "stored");
+        EXPECT_EQ(c.request->GetResponseHeader("x-report-id"), "17");
+        EXPECT_EQ(c.request->GetResponseHeader("X-Absent"), std::nullopt);
+        EXPECT_EQ(c.request->uploadProgress(), 1.0f);
+    }
+    auto recorded = server.requests();
+    ASSERT_EQ(recorded.size(), 4u);
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        EXPECT_EQ(recorded[i].method, "POST");
+        EXPECT_EQ(recorded[i].headers.count("Content-Type"), 1u) << i;
+        EXPECT_EQ(recorded[i].headers.find("Content-Type")->second, cases[i].contentType);
+    }
+    EXPECT_EQ(recorded[0].body, "a=1&b=2");
+    EXPECT_EQ(recorded[2].body, "");
+    EXPECT_THROW(WebRequest::Post("http://127.0.0.1/", "", "text/plain\r\nX: 1"),
+                 std::invalid_argument);
+}
+
+TEST(WebRequest, TheResultNamesTheKindOfOutcome) {
+    LoopbackServer server;
+    server.ServeBytes("/ok", "fine");
+    server.ServeStatus("/gone", 410);
+    auto ok = WebRequest::Get(server.Url("/ok"));
+    EXPECT_EQ(ok->result(), WebRequest::Result::InProgress);
+    EXPECT_EQ(ok->downloadProgress(), 0.0f);
+    ok->SendWebRequest();
+    WaitDone(ok);
+    EXPECT_EQ(ok->result(), WebRequest::Result::Success);
+    EXPECT_EQ(ok->downloadedBytes(), 4u);
+    EXPECT_EQ(Fetch(server.Url("/gone"))->result(), WebRequest::Result::ProtocolError);
+    auto refused = "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/";
+    EXPECT_EQ(Fetch(refused)->result(), WebRequest::Result::ConnectionError);
+}
+
 TEST(WebRequest, HeadersThatWouldSplitTheRequestAreRefused) {
     auto request = WebRequest::Get("http://127.0.0.1/");
     EXPECT_THROW(request->SetRequestHeader("X-A", "v\r\nX-Injected: 1"), std::invalid_argument);

@@ -80,6 +80,10 @@ class Bindings : public test::LuaFixture {
                     return std::string("with default");
                 },
                 Defaults(true))
+            .Method(
+                "Bump", [](Counter& c, int64_t by) { return c.value += by; }, Defaults(int64_t{1}))
+            .Method("Bump",
+                    [](Counter& c, const std::string& by) { return c.value += std::stoi(by); })
             .Property("value", &Counter::get_value, &Counter::set_value)
             .Property("doubled", [](const Counter& c) { return c.value * 2; })
             .Field("label", &Counter::label)
@@ -200,6 +204,10 @@ TEST_F(Bindings, OverloadsRouteByCountAndTypes) {
         Eval<int64_t>(
             "(function() local c = Counter(); c:Move(2); c:Move(3, true); return c.value end)()"),
         8);
+    EXPECT_EQ(Eval<int64_t>("(function() local c = Counter(); c:Bump(); c:Bump('5'); c:Bump(2) "
+                            "return c.value end)()"),
+              8)
+        << "an overload whose parameters all have defaults takes a call without arguments";
 }
 
 TEST_F(Bindings, BadSelfAndBadArgumentsRaiseErrors) {

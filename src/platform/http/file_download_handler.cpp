@@ -1,0 +1,126 @@
+#include "platform/http/file_download_handler.h"
+
+#include "platform/base/replace_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace velmor {
+
+namespace {
+
+std::string Cause(int error) {
+    return std::strerror(error);
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+FileDownloadHandler::FileDownloadHandler(std::filesystem::path target)
+    : target_(std::move(target)) {
+    if (target_.filename().empty())
+        throw std::invalid_argument("a download needs a file name, not " + target_.string());
+}
+
+FileDownloadHandler::~FileDownloadHandler() {
+    Discard();
+}
+
+void FileDownloadHandler::Open() {
+    if (used_)
+        throw std::logic_error("the download handler for " + target_.string() +
+                               " already served a request");
+    used_ = true;
+    std::error_code error;
+    std::filesystem::create_directories(FolderOf(target_), error);
+    if (error)
+        throw std::runtime_error("cannot create the folder of " + target_.string() + ": " +
+                                 error.message());
+    std::string temporary = TemporaryNameTemplate(target_);
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot create a temporary file beside " + target_.string() +
+                                 ": " + Cause(errno));
+    fd_ = fd;
+    temporary_ = temporary;
+}
+
+bool FileDownloadHandler::Write(const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t done = ::write(fd_, data, size);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0) {
+            error_ = "cannot write " + target_.string() + ": " + Cause(done < 0 ? errno : EIO);
+            return false;
+        }
+        data += done;
+        size -= static_cast<size_t>(done);
+        written_ += static_cast<uint64_t>(done);
+    }
+    return true;
+}
+
+bool FileDownloadHandler::Close(bool succeeded, int64_t expectedSize) {
+    if (fd_ < 0)
+        return false;
+    if (!succeeded) {
+        Discard();
+        return true;
+    }
+    if (expectedSize >= 0 && written_ != static_cast<uint64_t>(expectedSize)) {
+        error_ = "the download of " + target_.string() + " ended at " + std::to_string(written_) +
+                 " of " + std::to_string(expectedSize) + " bytes";
+        Discard();
+        return false;
+    }
+    int fd = fd_;
+    fd_ = -1;
+    int failure = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        error_ = "cannot write " + target_.string() + ": " + Cause(failure);
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
+    }
+    temporary_.clear();
+    if (!SyncFolder(FolderOf(target_))) {
+        error_ = "cannot sync the folder of " + target_.string() + ": " + Cause(errno);
+        return false;
+    }
+    return true;
+}
+
+void FileDownloadHandler::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,27 @@
+#include "platform/base/utf8.h"
+#include "platform/engine/text_asset.h"
+#include "platform/lua/lua_bindings.h"
+#include "script/registrations_lua.h"
+
+namespace velmor {
+
+// `bytes` are the file as stored; `text` has ill-formed UTF-8 replaced by U+FFFD.
+void RegisterTextAsset(LuaEnv& env) {
+    env.Class<TextAsset>("TextAsset")
+        .Base<Object>()
+        .Constructor(
+            [](const std::string& text, const std::string& name) {
+                return std::make_shared<TextAsset>(name, text);
+            },
+            Defaults(std::string()))
+        .Property("name", &TextAsset::name)
+        .Property("text",
+                  [](const TextAsset& asset) {
+                      const std::string& text = asset.text();
+                      return utf8::DecodeLossy(
+                          {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+                  })
+        .Property("bytes", &TextAsset::bytes);
+}
+
+}  // namespace velmor
