@@ -36,7 +36,7 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
                                             "demo: played deal.wav (0.20 s)",
                                             "demo: dealt 5 cards",
                                             "demo: playing card 2: no key came in 2 s",
-                                            "demo: card 2 moved to (0.00, 1.80), upright",
+                                            "demo: card 2 moved to (0.00, 1.80)",
                                             "demo: table done",
                                             "network done after"};
 

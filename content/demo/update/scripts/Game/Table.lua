@@ -18,12 +18,11 @@ local function say(text)
     Log.Info("demo: " .. text)
 end
 
-local function Place(v)
+local function where(v)
     return string.format("(%.2f, %.2f)", v.x, v.y)
 end
 
-
-local function AddSprite(name, sprite, position, order)
+local function addSprite(name, sprite, position, order)
     local object = SceneObject(name)
     object.transform.position = position
     local renderer = object:AddComponent(SpriteRenderer)
@@ -33,14 +32,14 @@ local function AddSprite(name, sprite, position, order)
 end
 
 -- Card i of n lies on an arc around a point below the hand, turned with the arc.
-local function FanPose(i, n, config)
+local function fanPose(i, n, config)
     local pivot = HAND_CENTRE - Vector3(0, config.fanRadius, 0)
     local degrees = ((n + 1) / 2 - i) * config.fanDegrees
     local turn = Quaternion.Euler(0, 0, degrees)
     return pivot + turn * Vector3(0, config.fanRadius, 0), turn
 end
 
-local function PlaySound(host)
+local function playSound(host)
     local clip = AudioClip.Load(Path.Combine(Application.persistentDataPath, DEAL_SOUND))
     local source = host.sceneObject:AddComponent(AudioSource)
     source.clip = clip
@@ -49,7 +48,7 @@ local function PlaySound(host)
 end
 
 -- Game seconds until Space or Enter, or the limit; says which came.
-local function WaitForKey(limit)
+local function waitForKey(limit)
     local deadline = Time.time + limit
     while Time.time < deadline do
         if Input.GetKeyDown(KeyCode.Space) or Input.GetKeyDown(KeyCode.Enter) then
@@ -60,19 +59,20 @@ local function WaitForKey(limit)
     return "no key came in " .. limit .. " s"
 end
 
-local function Play(host, config)
+local function play(host, config)
     local texture = Resources.Load("cards/face", Texture)
     local face = Sprite.Create(texture, Rect(0, 0, texture.width, texture.height),
         Vector2(0.5, 0.5), PIXELS_PER_UNIT)
     local back = Resources.Load("cards/back", Sprite)
-    local _, deck = AddSprite("Deck", back, DECK_POSITION, 0)
-    deck.sceneObject.transform.localScale = Vector3.one * (100 / PIXELS_PER_UNIT)
+    local deck = addSprite("Deck", back, DECK_POSITION, 0)
+    -- A loaded sprite has 100 pixels a unit: scaled to the size of the faces.
+    deck.transform.localScale = Vector3.one * (100 / PIXELS_PER_UNIT)
 
-    PlaySound(host)
+    playSound(host)
     local cards = {}
     for i = 1, config.handSize do
-        local position, turn = FanPose(i, config.handSize, config)
-        local card, renderer = AddSprite("Card " .. i, face, position, i)
+        local position, turn = fanPose(i, config.handSize, config)
+        local card, renderer = addSprite("Card " .. i, face, position, i)
         card.transform.rotation = turn
         renderer.color = TINTS[(i - 1) % #TINTS + 1]
         cards[i] = card
@@ -81,14 +81,13 @@ local function Play(host, config)
     say("dealt " .. #cards .. " cards from a " .. texture.width .. "x" .. texture.height
         .. " picture, fanned over " .. (config.handSize - 1) * config.fanDegrees .. " degrees")
 
-    say("playing card " .. config.playedCard .. ": " .. WaitForKey(config.waitForKeySeconds))
+    say("playing card " .. config.playedCard .. ": " .. waitForKey(config.waitForKeySeconds))
     local card = cards[config.playedCard]
     card:GetComponent(SpriteRenderer).sortingOrder = config.handSize + 1
     local moved = false
     TweenProxy.DORotate(card.transform, Vector3.zero, config.tweenSeconds)
     TweenProxy.DOMove(card.transform, PLAYED_POSITION, config.tweenSeconds, false, function()
-        say("card " .. config.playedCard .. " moved to " .. Place(card.transform.position)
-            .. ", upright")
+        say("card " .. config.playedCard .. " moved to " .. where(card.transform.position))
         moved = true
     end)
     while not moved do
@@ -106,7 +105,7 @@ function Table.Start()
     Camera.main.backgroundColor = FELT
     local host = SceneObject("Table"):AddComponent(RoutineHost)
     host:StartRoutine(function()
-        Play(host, config)
+        play(host, config)
     end)
 end
 
