@@ -31,6 +31,14 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
                                            "demo: lua hot-fix applied",
                                            "demo: echo came back: hello from the demo",
                                            "demo: push 2 of 2 received", "network done after"};
+    // The card table runs beside the network; the game ends only once it is done.
+    const std::vector<std::string> table = {"demo: table config: 5 cards, tween 0.6 s",
+                                            "demo: played deal.wav (0.20 s)",
+                                            "demo: dealt 5 cards",
+                                            "demo: playing card 2: no key came in 2 s",
+                                            "demo: card 2 moved to (0.00, 1.80)",
+                                            "demo: table done",
+                                            "network done after"};
 
     auto first = RunDemo(dir);
     ASSERT_EQ(first.status, 0) << Excerpt(first.out);
@@ -45,12 +53,14 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
     EXPECT_TRUE(std::regex_search(first.out, std::regex(R"(Update size: [0-9.]+KB)")))
         << Excerpt(first.out);
     EXPECT_TRUE(BarsStopAtTheirMaximum(first.out));
+    EXPECT_TRUE(AppearInOrder(first.out, table));
 
     auto second = RunDemo(dir);
     ASSERT_EQ(second.status, 0) << Excerpt(second.out);
     std::vector<std::string> current = {"demo: boot hot-fix ran", "This is the latest version."};
     current.insert(current.end(), game.begin(), game.end());
     EXPECT_TRUE(AppearInOrder(second.out, current));
+    EXPECT_TRUE(AppearInOrder(second.out, table));
     for (const char* absent : {"Unpacking the game files", "first time in game",
                                "An update is ready", "Downloading the update"})
         EXPECT_EQ(second.out.find(absent), std::string::npos) << absent << " in:\n"

@@ -1,7 +1,8 @@
 -- The demo game's main script (content 1.0.1): shows what the shell gives its
--- scripts, talks to the game server, then quits.
+-- scripts, talks to the game server, deals a hand of cards, then quits.
 local Cards = require("Configs.Cards")
 local Net = require("Game.Net")
+local Table = require("Game.Table")
 
 -- Wall-clock seconds: with --fast the game clock runs ahead of the server's pushes.
 local GIVE_UP_AFTER_SECONDS = 10
@@ -26,11 +27,13 @@ SettingsStore.SetInt("showLoad", 2)
 
 function start()
     Net.Start(serverListUrl)
+    Table.Start()
 end
 
 function update()
     frames = frames + 1
-    if not finishedAt and (Net.state == "done" or Net.state == "failed") then
+    local netOver = Net.state == "done" or Net.state == "failed"
+    if not finishedAt and netOver and Table.done then
         finishedAt = Time.time
     end
     local over = finishedAt and Time.time - finishedAt > 0.5
