@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 #include "support/script_surface_fixture.h"
+#include "support/temp_dir.h"
 
 namespace velmor::test {
 namespace {
@@ -33,6 +35,7 @@ class AudioLua : public ScriptSurfaceFixture {
     }
 
     Engine engine;
+    TempDir data;
     float first = 0;
 };
 
@@ -69,14 +72,21 @@ TEST_F(AudioLua, ClipsTellWhatTheyHoldAndFilesThatDoNotDecodeRaiseErrors) {
                                 "clip.samples, clip.channels, clip.frequency)"),
               "beep 0.1 4800 1 48000");
     EXPECT_EQ(Eval<std::string>("source.clip.name"), "beep");
-    EXPECT_EQ(ErrorOf("AudioClip.Load('/no/such/sound.ogg')"),
-              "cannot read the audio file /no/such/sound.ogg: No such file or directory");
-    EXPECT_EQ(ErrorOf("AudioClip.Load('" VELMOR_SOURCE_DIR "/CMakeLists.txt')"),
-              "cannot decode the audio file " VELMOR_SOURCE_DIR
-              "/CMakeLists.txt: it is neither a WAV nor an Ogg Vorbis file");
-    EXPECT_EQ(Eval<int>("AudioClip.Load('" VELMOR_SOURCE_DIR
-                        "/tests/platform/audio/resources/tone.ogg').channels"),
-              2);
+    engine.app().persistentDataPath = data.path().string();
+    std::filesystem::copy_file(VELMOR_SOURCE_DIR "/tests/platform/audio/resources/tone.ogg",
+                               data / "tone.ogg");
+    std::filesystem::copy_file(VELMOR_SOURCE_DIR "/CMakeLists.txt", data / "notes.ogg");
+    const std::string inData = (data / "").string();
+    EXPECT_EQ(ErrorOf("AudioClip.Load('missing.ogg')"),
+              "cannot read the audio file " + inData + "missing.ogg: No such file or directory");
+    EXPECT_EQ(ErrorOf("AudioClip.Load('notes.ogg')"),
+              "cannot decode the audio file " + inData +
+                  "notes.ogg: it is neither a WAV nor an Ogg Vorbis file");
+    EXPECT_EQ(Eval<int>("AudioClip.Load('tone.ogg').channels"), 2);
+    // A script reads sounds only from the folders it may read.
+    EXPECT_NE(ErrorOf("AudioClip.Load('" VELMOR_SOURCE_DIR "/CMakeLists.txt')")
+                  .find("is outside the data folder"),
+              std::string::npos);
 }
 
 }  // namespace
