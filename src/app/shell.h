@@ -78,6 +78,7 @@ class Shell {
     void ConfigureEngine();
     void OpenSettings();
     void ReadSecrets();
+    void RemoveStaleTemporaryFiles();
     void PlaceDeveloperTools();
 
     ShellOptions options_;

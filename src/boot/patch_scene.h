@@ -232,6 +232,9 @@ class PatchScene : public Component {
     void OnLoadAssetsOver();
     void UpdateVersionAndManifest();
     void RemoveObsoleteFiles();
+    void ResumeObsoleteRemoval();
+    // Lets a running removal end first (nothing else may touch its files or its record).
+    void WaitForObsoleteRemoval();
 
     // Progress display and the final loading phase.
     void AdJustLoadingImg();

@@ -55,6 +55,7 @@ void PatchScene::StartDownload(const std::string& preUrl) {
     assetsDownloader = object->AddComponent<AssetsDownloader>();
     assetsDownloader->SetDownLoads(cacheVersionConfig->platformId, preUrl, downloadPlan_.totalSize,
                                    downloadPlan_.updateList);
+    assetsDownloader->droppedInTheWay = downloadPlan_.droppedInTheWay;
     assetsDownloader->StarDownLoad(Guarded([this] { OnLoadAssetsOver(); }), nullptr,
                                    Guarded([this] { OnLoadAssetsUpdate(); }),
                                    Guarded([this] { OnLoadAssetsError(); }));

@@ -80,6 +80,7 @@ struct Reached {
     bool newManifest;
     bool newVersion;
     bool obsoleteFileThere;
+    bool removalRecorded;
     bool operator==(const Reached&) const = default;
 };
 
@@ -94,7 +95,7 @@ TEST_F(UpdateTest, ThePausePointsComeInBootOrderWithTheStorageTheyName) {
         reached.push_back(
             {point, count, ReadWholeFile(data / "manifest") == RemoteManifestText(),
              ReadWholeFile(data / "version").find(R"("version":"1.0.1")") != std::string::npos,
-             fs::exists(data / "old" / "gone.ab")});
+             fs::exists(data / "old" / "gone.ab"), fs::exists(data / "obsolete_files.json")});
     });
     Boot();
     ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
@@ -107,23 +108,33 @@ TEST_F(UpdateTest, ThePausePointsComeInBootOrderWithTheStorageTheyName) {
     ASSERT_TRUE(removed);
 
     const Reached saves[] = {
-        {PausePoint::BeforeSaves, 0, false, false, true},
-        {PausePoint::BetweenSaves, 0, true, false, true},
-        {PausePoint::BeforeObsoleteRemoval, 0, true, true, true},
-        {PausePoint::AfterObsoleteRemoval, 0, true, true, false},
+        {PausePoint::BeforeSaves, 0, false, false, true, false},
+        {PausePoint::RemovalRecorded, 0, false, false, true, true},
+        {PausePoint::BetweenSaves, 0, true, false, true, true},
+        {PausePoint::BeforeObsoleteRemoval, 0, true, true, true, true},
+        {PausePoint::ObsoleteFileRemoved, 1, true, true, false, true},
+        {PausePoint::AfterObsoleteRemoval, 0, true, true, false, false},
     };
-    const size_t commits = reached.size() - std::size(saves);
+    const size_t download = reached.size() - std::size(saves);
     ASSERT_GT(reached.size(), std::size(saves));
-    for (size_t i = 0; i < commits; ++i) {
-        EXPECT_EQ(reached[i].point, PausePoint::FilesCommitted) << i;
-        EXPECT_FALSE(reached[i].newManifest || reached[i].newVersion) << i;
-        if (i > 0) {
-            EXPECT_GE(reached[i].count, reached[i - 1].count) << i;
-        }
+    std::vector<size_t> commits;
+    std::vector<size_t> pending;
+    for (size_t i = 0; i < download; ++i) {
+        EXPECT_FALSE(reached[i].newManifest || reached[i].newVersion || reached[i].removalRecorded)
+            << i;
+        if (reached[i].point == PausePoint::FilesCommitted)
+            commits.push_back(reached[i].count);
+        else if (reached[i].point == PausePoint::AssetPending)
+            pending.push_back(reached[i].count);
+        else
+            ADD_FAILURE() << "pause point " << i << " is neither a commit nor a file written";
     }
-    EXPECT_EQ(reached[commits - 1].count, 3u);
+    EXPECT_TRUE(std::is_sorted(commits.begin(), commits.end()));
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back(), 3u);
+    EXPECT_EQ(pending, (std::vector<size_t>{0, 1, 2})) << "each file is written once";
     for (size_t i = 0; i < std::size(saves); ++i)
-        EXPECT_TRUE(reached[commits + i] == saves[i]) << "pause point " << i << " of the saves";
+        EXPECT_TRUE(reached[download + i] == saves[i]) << "pause point " << i << " of the saves";
 }
 
 // Remote manifests that need no bytes: the same one, and changes of size zero only.
