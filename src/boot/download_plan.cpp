@@ -101,7 +101,9 @@ DownloadPlan DownloadPlan::Compute(const std::vector<ManifestConfig>& local,
         if (!remoteFiles.contains(ToAssetPath(entry.path)))
             plan.obsoleteFiles.push_back(entry);
     }
-    FindDroppedInTheWay(plan);
+    // With nothing to fetch nothing is written, so nothing is in the way.
+    if (plan.totalSize > 0)
+        FindDroppedInTheWay(plan);
     return plan;
 }
 

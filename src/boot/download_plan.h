@@ -28,6 +28,7 @@ struct DownloadPlan {
     // By the path of an entry of the update list: the dropped files (as asset paths, "/"
     // between folders) that stand where it needs a folder ("ui" for "ui#login.png") or
     // below its own place ("ui#login.png" for "ui"). They go just before it is written.
+    // Empty when the total size is 0: nothing is fetched then.
     std::map<std::string, std::vector<std::string>> droppedInTheWay;
     // Sum of the sizes of the update list.
     double totalSize = 0;
