@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "boot/assets_downloader.h"
+#include "boot/content_path.h"
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
@@ -56,7 +57,8 @@ void PatchScene::ResumeObsoleteRemoval() {
     std::filesystem::path manifest = std::filesystem::path(persisUrl) / VersionConfig::manifestName;
     std::optional<std::vector<ManifestConfig>> removals;
     try {
-        if (!std::filesystem::exists(manifest))
+        if (!std::filesystem::exists(std::filesystem::path(persisUrl) / kRemovalRecordName) ||
+            !std::filesystem::exists(manifest))
             return;
         auto saved =
             ParseRecord<ManifestList>(ReadWholeFile(manifest), manifest.string()).assetsList;
