@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/bundles/asset_bundle_reader.h"
@@ -93,6 +94,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     bundlePath = (std::filesystem::temp_directory_path() /
                   ("velmor-fuzz-bundle-" + std::to_string(::getpid()) + ".bundle"))
                      .string();
+    std::atexit([] {
+        std::error_code ignored;  // the run is over; a file left behind is only litter
+        std::filesystem::remove(bundlePath, ignored);
+    });
     return 0;
 }
 

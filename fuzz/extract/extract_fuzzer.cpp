@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "boot/patch_scene.h"
@@ -79,6 +80,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     work = fs::temp_directory_path() / ("velmor-fuzz-extract-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
+    std::atexit([] {
+        std::error_code ignored;  // the run is over; a folder left behind is only litter
+        fs::remove_all(work, ignored);
+    });
     PatchScene::extractFreeSpace = [](const std::string&) { return std::uintmax_t{1} << 40; };
     return 0;
 }
