@@ -80,5 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The decodes may raise; what follows a successful decode may not.
     Require(Run(codec, kDecodeEncode, bytes));
+    // Whatever the run allocated is freed within it, so libFuzzer's leak check, which runs
+    // after every input that leaves memory allocated, stays quiet and the fuzzing fast.
+    lua_gc(codec, LUA_GCCOLLECT);
     return 0;
 }
