@@ -55,7 +55,7 @@ RunSettings ReadRunConfig(const fs::path& file) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large to hold
         throw ShellConfigurationError("config file " + file.string() +
                                       " is not valid JSON: " + e.what());
     }

@@ -13,6 +13,7 @@
 #include "crypto/secret_file.h"
 #include "devtools/gm.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -119,6 +120,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
             throw ShellConfigurationError(std::string("log file: ") + e.what());
         }
     }
+    RemoveStaleTemporaryFiles();
     engine_ = std::make_unique<Engine>(options_.fast ? ClockMode::Virtual : ClockMode::Real);
     ConfigureEngine();
     // The sound card (or SDL's dummy driver) opens once the game plays its first sound.
@@ -173,6 +175,16 @@ Shell::~Shell() {
         SettingsStore::Close();
     if (options_.log)
         Log::SetSink(nullptr);
+}
+
+// A process killed while it replaced a file leaves the temporary file behind; nothing
+// of this process writes in the data folder yet.
+void Shell::RemoveStaleTemporaryFiles() {
+    StaleTemporarySweep sweep = RemoveStaleTemporaries(options_.data);
+    for (const auto& file : sweep.removed)
+        Log::Info("removed the stale temporary file " + file.string());
+    for (const auto& failure : sweep.failures)
+        Log::Warning("cannot remove stale temporary files: " + failure);
 }
 
 void Shell::ReadSecrets() {

@@ -103,6 +103,7 @@ class Shell {
     void ConfigureEngine();
     void OpenSettings();
     void ReadSecrets();
+    void RemoveStaleTemporaryFiles();
     void PlaceDeveloperTools();
     void OpenWindowView();
 

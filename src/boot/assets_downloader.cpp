@@ -7,11 +7,12 @@
 
 #include "boot/asset_path.h"
 #include "boot/asset_url.h"
+#include "boot/content_path.h"
 #include "boot/free_space.h"
 #include "boot/md5_digest.h"
+#include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
-#include "platform/base/path_inside.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
@@ -136,10 +137,18 @@ void AssetsDownloader::DownLoadAssets() {
     taskDic[std::to_string(index)] = true;
     const ManifestConfig& entry = totalList[index];
     std::string assetPath = ToAssetPath(entry.path);
-    if (!IsInsideRoot(persistentPath, assetPath)) {
-        FailAttempt(index, assetPath,
-                    "the path " + entry.path + " leaves the storage root; nothing is fetched");
-        return;
+    switch (RefusedContentPath(persistentPath, assetPath)) {
+        case ContentPathRefusal::OutsideRoot:
+            FailAttempt(index, assetPath,
+                        "the path " + entry.path + " leaves the storage root; nothing is fetched");
+            return;
+        case ContentPathRefusal::ShellFile:
+            FailAttempt(index, assetPath,
+                        "the path " + entry.path +
+                            " names one of the shell's own files; nothing is fetched");
+            return;
+        case ContentPathRefusal::None:
+            break;
     }
     auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
@@ -169,6 +178,7 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
                       " bytes where the manifest states " + std::to_string(entry.size);
         } else {
             try {
+                ClearDroppedInTheWay(entry, assetPath);
                 SaveAsset(assetPath, bytes);
             } catch (const std::exception& e) {
                 failure = e.what();
@@ -212,10 +222,39 @@ void AssetsDownloader::FailAttempt(size_t index, const std::string& assetPath,
     FailAsset(index);
 }
 
+// A dropped file where this one needs a folder goes first; so does one below this one's
+// place, with the folders that it leaves empty, up to this place.
+void AssetsDownloader::ClearDroppedInTheWay(const ManifestConfig& entry,
+                                            const std::string& assetPath) const {
+    auto dropped = droppedInTheWay.find(entry.path);
+    if (dropped == droppedInTheWay.end())
+        return;
+    const std::filesystem::path root = persistentPath;
+    const std::filesystem::path place = (root / assetPath).lexically_normal();
+    auto withinPlace = [&](const std::filesystem::path& folder) {
+        return std::mismatch(place.begin(), place.end(), folder.begin(), folder.end()).first ==
+               place.end();
+    };
+    for (const auto& droppedPath : dropped->second) {
+        std::filesystem::path file = (root / droppedPath).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::symlink_status(file, error).type() ==
+                std::filesystem::file_type::directory ||
+            !ObsoleteFileRemover::RemoveFile(root, droppedPath, droppedPath))
+            continue;
+        for (auto folder = file.parent_path(); withinPlace(folder); folder = folder.parent_path())
+            if (!std::filesystem::is_empty(folder, error) ||
+                !std::filesystem::remove(folder, error))
+                break;
+    }
+}
+
 void AssetsDownloader::SaveAsset(const std::string& assetPath,
                                  const std::vector<uint8_t>& bytes) const {
     std::filesystem::path savePath = persistentPath + "/" + assetPath;
-    ReplaceFile(savePath, bytes, {.durability = Durability::None, .createFolders = true});
+    PendingFile file(savePath, bytes, {.durability = Durability::None, .createFolders = true});
+    Pause(PausePoint::AssetPending, static_cast<size_t>(loadedNum));
+    file.Replace();
 }
 
 void AssetsDownloader::FinishAsset(size_t index) {

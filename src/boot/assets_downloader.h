@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -77,6 +78,9 @@ class AssetsDownloader : public Component {
     std::string cacheSavePath = "";
     // Run all in the next frame step: a long record must not hold the tasks back.
     std::vector<DownloadItem> downloadList;
+    // By entry path: the dropped files (asset paths) to clear before that entry is written
+    // (DownloadPlan::droppedInTheWay).
+    std::map<std::string, std::vector<std::string>> droppedInTheWay;
 
   protected:
     void Update() override;
@@ -87,6 +91,7 @@ class AssetsDownloader : public Component {
     void DownLoadAssets();
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                        const std::string& assetPath);
+    void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath) const;
     void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
     void QueueRecordedFiles();
     void FinishAsset(size_t index);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "boot/records/manifest_list.h"
@@ -20,8 +22,14 @@ struct DownloadPlan {
     // Local entries that the remote manifest no longer names, in local order.
     std::vector<ManifestConfig> needDeleteList;
     // The entries of needDeleteList whose file no remote entry names ("a#b" and "a/b"
-    // are the same file): the files that may be removed once the update is saved.
+    // are the same file) and that no new file needs out of its way: the files that may be
+    // removed once the update is saved.
     std::vector<ManifestConfig> obsoleteFiles;
+    // By the path of an entry of the update list: the dropped files (as asset paths, "/"
+    // between folders) that stand where it needs a folder ("ui" for "ui#login.png") or
+    // below its own place ("ui#login.png" for "ui"). They go just before it is written.
+    // Empty when the total size is 0: nothing is fetched then.
+    std::map<std::string, std::vector<std::string>> droppedInTheWay;
     // Sum of the sizes of the update list.
     double totalSize = 0;
 

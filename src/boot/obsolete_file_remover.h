@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -11,9 +13,12 @@ namespace velmor {
 
 // Deletes the files of manifest entries that the new manifest no longer names,
 // on a worker thread of its own so that the boot does not wait for the disk.
-// Paths are read with "#" as "/" and one that would leave the storage root is
-// refused. Every removal and every failure is logged; a failure does not stop
-// the others. The destructor waits for the worker.
+// Paths are read with "#" as "/"; one that would leave the storage root, and one
+// that names a file of the shell's own, is refused. Every removal and every failure
+// is logged; a failure does not stop the others. The list is kept in the removal
+// record (kRemovalRecordName, written before the manifest that drops the files), so
+// a removal cut short is finished by the next boot; the remover deletes the record
+// once it has gone through the list. The destructor waits for the worker.
 class ObsoleteFileRemover {
   public:
     ObsoleteFileRemover(std::filesystem::path storageRoot, std::vector<ManifestConfig> entries);
@@ -23,9 +28,22 @@ class ObsoleteFileRemover {
 
     bool finished() const { return finished_.load(std::memory_order_acquire); }
 
+    // Replaces the removal record with these entries.
+    static void WriteRecord(const std::filesystem::path& storageRoot,
+                            const std::vector<ManifestConfig>& entries);
+    // The entries of the removal record that the saved manifest does not name (under any
+    // spelling), or nothing when there is no record. Throws when it cannot be read.
+    static std::optional<std::vector<ManifestConfig>> RecordedRemovals(
+        const std::filesystem::path& storageRoot, const std::vector<ManifestConfig>& saved);
+    static void DeleteRecord(const std::filesystem::path& storageRoot);
+
+    // Removes the file of one entry (an asset path, "/" between folders), logged; refused
+    // outside the storage root and for the shell's own files. True when it was removed.
+    static bool RemoveFile(const std::filesystem::path& storageRoot, const std::string& assetPath,
+                           const std::string& entryPath);
+
   private:
     void RemoveAll();
-    void RemoveOne(const ManifestConfig& entry);
 
     std::filesystem::path storageRoot_;
     std::vector<ManifestConfig> entries_;

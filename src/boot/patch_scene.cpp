@@ -60,6 +60,7 @@ void PatchScene::Awake() {
 }
 
 void PatchScene::Start() {
+    ResumeObsoleteRemoval();
     abManager = AssetBundleManager::Instance();
     abManager->RemoveAllBundles();
     UiPackage::RemoveAllPackages();

@@ -232,6 +232,10 @@ class PatchScene : public Component {
     void OnLoadAssetsOver();
     void UpdateVersionAndManifest();
     void RemoveObsoleteFiles();
+    void ResumeObsoleteRemoval();
+    // Lets a running removal end first (nothing else may touch its files or its record):
+    // before a download, a first-run clearing and a save.
+    void WaitForObsoleteRemoval();
 
     // Progress display and the final loading phase.
     void AdJustLoadingImg();

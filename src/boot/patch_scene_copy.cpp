@@ -74,6 +74,7 @@ void PatchScene::CopyAssets() {
 void PatchScene::ClearPersistentPath() {
     static const std::string_view kCleared[] = {"version", "manifest", "LuaPath.zip",
                                                 "AssetBundles", "LuaPath"};
+    WaitForObsoleteRemoval();
     for (const auto& entry : fs::directory_iterator(Application::persistentDataPath())) {
         // The entry's own name decides, never the path of the storage root above it.
         std::string name = entry.path().filename().string();

@@ -51,10 +51,13 @@ std::optional<int> MilestoneFor(double percent) {
 }  // namespace
 
 void PatchScene::StartDownload(const std::string& preUrl) {
+    // A removal left by an earlier run may name a file this update brings back.
+    WaitForObsoleteRemoval();
     auto object = SceneObject::Create("downloader");
     assetsDownloader = object->AddComponent<AssetsDownloader>();
     assetsDownloader->SetDownLoads(cacheVersionConfig->platformId, preUrl, downloadPlan_.totalSize,
                                    downloadPlan_.updateList);
+    assetsDownloader->droppedInTheWay = downloadPlan_.droppedInTheWay;
     assetsDownloader->StarDownLoad(Guarded([this] { OnLoadAssetsOver(); }), nullptr,
                                    Guarded([this] { OnLoadAssetsUpdate(); }),
                                    Guarded([this] { OnLoadAssetsError(); }));

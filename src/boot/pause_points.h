@@ -9,16 +9,23 @@ namespace velmor {
 // Moments of the boot at which a test can hold the process, to kill it there and
 // boot again. The shipped program sets no hook, so Pause does nothing.
 enum class PausePoint {
+    // A fetched file is written under its temporary name and not yet renamed; the count is
+    // the files finished before it.
+    AssetPending,
     // The download's resume record was written; the count is the files finished
     // so far, every one of them named by the record.
     FilesCommitted,
     // Every file is fetched; neither the manifest nor the version record is saved.
     BeforeSaves,
+    // The record of the files the update drops is saved, the manifest is not.
+    RemovalRecorded,
     // The new manifest is saved; the version record still names the old content.
     BetweenSaves,
     // Both records are saved; the files the new manifest drops are still there.
     BeforeObsoleteRemoval,
-    // The dropped files are removed (on the remover's thread).
+    // One more dropped file is dealt with (on the remover's thread); the count is how many.
+    ObsoleteFileRemoved,
+    // The dropped files are removed and their record too (on the remover's thread).
     AfterObsoleteRemoval,
 };
 
@@ -28,10 +35,13 @@ struct NamedPausePoint {
     std::string_view name;
 };
 inline constexpr NamedPausePoint kPausePoints[] = {
+    {PausePoint::AssetPending, "asset-pending"},
     {PausePoint::FilesCommitted, "files-committed"},
     {PausePoint::BeforeSaves, "before-saves"},
+    {PausePoint::RemovalRecorded, "removal-recorded"},
     {PausePoint::BetweenSaves, "between-saves"},
     {PausePoint::BeforeObsoleteRemoval, "before-obsolete-removal"},
+    {PausePoint::ObsoleteFileRemoved, "obsolete-file-removed"},
     {PausePoint::AfterObsoleteRemoval, "after-obsolete-removal"},
 };
 

@@ -39,7 +39,7 @@ SocketClient::~SocketClient() = default;
 
 void SocketClient::OnRegister() {
     std::lock_guard receive(receiveMutex_);
-    memStream.Release();
+    frames_.Release();
     willRemove = false;
 }
 
@@ -263,12 +263,12 @@ void SocketClient::OnRemove() {
     willRemove = true;
     Close();
     std::lock_guard receive(receiveMutex_);
-    memStream.Release();
+    frames_.Release();
 }
 
 size_t SocketClient::BufferedLength() const {
     std::lock_guard receive(receiveMutex_);
-    return memStream.Length();
+    return frames_.BufferedLength();
 }
 
 }  // namespace velmor

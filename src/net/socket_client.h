@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "net/binary_reader_with_edian.h"
 #include "net/byte_buffer.h"
-#include "net/byte_stream.h"
 #include "net/bytes.h"
+#include "net/frame_reassembler.h"
 
 namespace velmor {
 
@@ -79,7 +78,6 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     void OnRead(const ConnectionPtr& connection, std::error_code error, size_t bytesRead);
     void OnReceive(GameClient& messageClient, const uint8_t* bytes, size_t length);
     void OnReceivedMessages(GameClient& messageClient);
-    size_t RemainingBytes() const { return memStream.Length() - memStream.Position(); }
 
     void BeginWrite(const ConnectionPtr& connection);
     void OnWrite(const ConnectionPtr& connection, std::error_code error, size_t bytesWritten);
@@ -101,8 +99,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     // Guards the receive state: held by a read step, and by OnRegister and
     // OnRemove so that they wait for a running one.
     mutable std::mutex receiveMutex_;
-    ByteStream memStream;
-    BinaryReaderWithEdian reader{memStream};
+    FrameReassembler frames_;
     Bytes byteBuffer;
 
     std::atomic<bool> willRemove{false};

@@ -60,24 +60,8 @@ void SocketClient::OnRead(const ConnectionPtr& connection, std::error_code error
 // of one read go to the message client together, before any error found
 // after them.
 void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, size_t length) {
-    memStream.Seek(memStream.Length());
-    memStream.Write(ByteSpan(bytes, length));
-    memStream.Seek(0);
     const uint32_t limit = maxFrameLength_;
-    std::optional<uint32_t> oversized;
-    while (RemainingBytes() > 4) {
-        uint32_t frameLength = reader.ReadUInt32WithEdian();
-        if (frameLength > limit) {
-            oversized = frameLength;
-            memStream.Seek(memStream.Position() - 4);
-            break;
-        }
-        if (RemainingBytes() < frameLength) {
-            memStream.Seek(memStream.Position() - 4);
-            break;
-        }
-        memStream.Seek(memStream.Position() + frameLength);
-    }
+    std::optional<uint32_t> oversized = frames_.Append(ByteSpan(bytes, length), limit);
     OnReceivedMessages(messageClient);
     if (oversized)
         throw std::length_error("frame length " + std::to_string(*oversized) +
@@ -85,13 +69,14 @@ void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, si
 }
 
 // Everything before the position is whole frames: handed over without a
-// copy, while memStream keeps the tail.
+// copy, while the reassembler keeps the tail.
 void SocketClient::OnReceivedMessages(GameClient& messageClient) {
-    if (memStream.Position() == 0) {
-        memStream.KeepRemaining();
+    ByteStream& stream = frames_.stream();
+    if (stream.Position() == 0) {
+        stream.KeepRemaining();
         return;
     }
-    messageClient.DispatchFrames(memStream);
+    messageClient.DispatchFrames(stream);
 }
 
 }  // namespace velmor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,48 @@ TEST(DownloadPlan, EqualManifestsAndZeroSizeChangesNeedNoBytes) {
     auto zero = DownloadPlan::Compute(local, {{"a", 10, "aa"}, {"b", 0, "b2"}, {"c", 0, "cc"}});
     EXPECT_EQ(Paths(zero.updateList), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(zero.totalSize, 0.0);
+}
+
+TEST(DownloadPlan, ADroppedFileWhereANewFileNeedsItsPlaceGoesBeforeThatFileNotAfterTheSaves) {
+    using InTheWay = std::map<std::string, std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        std::vector<ManifestConfig> local, remote;
+        InTheWay inTheWay;
+        std::vector<std::string> obsolete;
+    };
+    const Case cases[] = {
+        {"a file becomes a folder",
+         {{"ui", 1, "u"}, {"gone", 1, "g"}},
+         {{"ui#login.png", 1, "l"}, {"ui#bg#a.png", 1, "a"}},
+         {{"ui#login.png", {"ui"}}, {"ui#bg#a.png", {"ui"}}},
+         {"gone"}},
+        {"a folder becomes a file",
+         {{"ui#login.png", 1, "l"}, {"ui#bg#a.png", 1, "a"}, {"uix", 1, "x"}},
+         {{"ui", 1, "u"}},
+         {{"ui", {"ui/login.png", "ui/bg/a.png"}}},
+         {"uix"}},
+        {"other spellings of the folders",
+         {{"ui/./skin", 1, "s"}},
+         {{"ui#skin#a.png", 1, "a"}},
+         {{"ui#skin#a.png", {"ui/./skin"}}},
+         {}},
+        {"nothing to fetch, nothing written, nothing in the way",
+         {{"ui", 1, "u"}},
+         {{"ui#a.png", 0, "a"}},
+         {},
+         {"ui"}},
+        {"a kept file in the way is the new manifest's own business",
+         {{"ui", 1, "u"}},
+         {{"ui", 1, "u"}, {"ui#a.png", 1, "a"}},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        auto plan = DownloadPlan::Compute(c.local, c.remote);
+        EXPECT_EQ(plan.droppedInTheWay, c.inTheWay) << c.what;
+        EXPECT_EQ(Paths(plan.obsoleteFiles), c.obsolete) << c.what;
+    }
 }
 
 TEST(DownloadPlan, SixtyFourBitSizesAddUp) {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,51 @@ TEST(ObsoleteFileRemover, RemovesInsideTheRootOnlyAndGoesOnAfterAFailure) {
     EXPECT_EQ(lines[2],
               "obsolete file linked#outside.ab not removed: its path leaves the storage root");
     EXPECT_EQ(lines[3], "removed obsolete file " + (root / "ui/login/old.ab").string());
+}
+
+TEST(ObsoleteFileRemover, NeverRemovesTheShellsOwnFiles) {
+    test::TempDir dir;
+    auto root = dir / "root";
+    const char* own[] = {"version",     "manifest",        "donwload_cache.txt",
+                         "settings.db", "settings.db-wal", "settings.db-shm",
+                         "velmor.log",  "gameLog.log",     ".a.velmor-tmp-a1B2c3"};
+    std::vector<ManifestConfig> entries;
+    for (const char* name : own) {
+        Touch(root / name);
+        entries.push_back({name, 0, ""});
+    }
+    Touch(root / "LuaPath" / "version");
+    entries.push_back({"LuaPath#version", 0, ""});
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    std::make_unique<ObsoleteFileRemover>(root, entries).reset();
+    Log::SetSink({});
+    for (const char* name : own)
+        EXPECT_TRUE(std::filesystem::exists(root / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(root / "LuaPath" / "version"));
+    ASSERT_EQ(lines.size(), std::size(own) + 1);
+    EXPECT_EQ(lines[3],
+              "obsolete file settings.db not removed: it is one of the shell's own files");
+}
+
+TEST(ObsoleteFileRemover, TheRecordLeavesWhatTheSavedManifestStillNamesAndGoesWithTheRemoval) {
+    test::TempDir dir;
+    auto root = dir / "root";
+    Touch(root / "ui" / "old.ab");
+    Touch(root / "ui" / "kept.ab");
+    EXPECT_EQ(ObsoleteFileRemover::RecordedRemovals(root, {}), std::nullopt);
+
+    ObsoleteFileRemover::WriteRecord(root, {{"ui#old.ab", 1, "o"}, {"ui#kept.ab", 1, "k"}});
+    // The manifest saved when the run ended still names one: the kill came before its save.
+    auto removals = ObsoleteFileRemover::RecordedRemovals(root, {{"ui/kept.ab", 1, "k"}});
+    ASSERT_TRUE(removals.has_value());
+    ASSERT_EQ(removals->size(), 1u);
+    EXPECT_EQ(removals->front().path, "ui#old.ab");
+
+    std::make_unique<ObsoleteFileRemover>(root, *removals).reset();
+    EXPECT_FALSE(std::filesystem::exists(root / "ui" / "old.ab"));
+    EXPECT_TRUE(std::filesystem::exists(root / "ui" / "kept.ab"));
+    EXPECT_EQ(ObsoleteFileRemover::RecordedRemovals(root, {}), std::nullopt);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
     fs::create_directories(dir / "package");
     std::ofstream(dir / "pass.txt") << "a pass phrase\n";
     std::ofstream(dir / "bad.json") << R"({"package": "package", "colour": "red"})";
+    std::ofstream(dir / "huge.json") << R"({"frames": 1e400})";
     const std::pair<const char*, const char*> cases[] = {
         {"run --pass-file pass.txt --data d", "no package folder"},
         {"run --package missing --pass-file pass.txt --data d", "missing does not exist"},
@@ -44,6 +45,7 @@ TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
         {"run --package package --pass-file pass.txt --data d --screen big", "screen"},
         {"run --config bad.json --pass-file pass.txt", "unknown key \"colour\""},
         {"run --config none.json", "none.json"},
+        {"run --config huge.json", "huge.json is not valid JSON"},
     };
     for (const auto& [arguments, named] : cases) {
         auto outcome = RunVelmor(dir.path(), arguments);

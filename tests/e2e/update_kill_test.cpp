@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "e2e/update_fixture.h"
+#include "platform/base/replace_file.h"
 #include "platform/settings/settings_store.h"
 
 extern char** environ;
@@ -48,14 +52,14 @@ std::set<int> RecordedIndices(const std::string& record) {
     return indices;
 }
 
-class UpdateKillTest : public UpdateTest {
+// The shell as a child process on the test's package, data folder and server.
+class ShellProcessTest : public UpdateTest {
   protected:
-    UpdateKillTest() {
-        InstallContent({}, ReportingMain() + "\nfunction update() Application.Quit() end\n");
-        for (int i = 0; i < kFileCount; ++i)
-            AddRemoteFile("pack#" + FileName(i), FileBody(i));
+    // The main script quits at once, so each run of the shell ends when its boot is done.
+    static std::string QuittingMain() {
+        return ReportingMain() + "\nfunction update() Application.Quit() end\n";
     }
-    ~UpdateKillTest() override {
+    ~ShellProcessTest() override {
         if (child_ > 0) {
             kill(child_, SIGKILL);
             waitpid(child_, nullptr, 0);
@@ -129,9 +133,7 @@ class UpdateKillTest : public UpdateTest {
         return seen;
     }
 
-    void ExpectTheUpdateComplete() {
-        for (int i = 0; i < kFileCount; ++i)
-            EXPECT_EQ(StoredFile("pack/" + FileName(i)), FileBody(i)) << FileName(i);
+    void ExpectTheNewManifestAndVersion() {
         EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
         EXPECT_NE(StoredVersion().find(R"("version":"1.0.1")"), std::string::npos)
             << StoredVersion();
@@ -148,6 +150,21 @@ class UpdateKillTest : public UpdateTest {
     }
 
     pid_t child_ = -1;
+};
+
+class UpdateKillTest : public ShellProcessTest {
+  protected:
+    UpdateKillTest() {
+        InstallContent({}, QuittingMain());
+        for (int i = 0; i < kFileCount; ++i)
+            AddRemoteFile("pack#" + FileName(i), FileBody(i));
+    }
+
+    void ExpectTheUpdateComplete() {
+        for (int i = 0; i < kFileCount; ++i)
+            EXPECT_EQ(StoredFile("pack/" + FileName(i)), FileBody(i)) << FileName(i);
+        ExpectTheNewManifestAndVersion();
+    }
 };
 
 TEST_F(UpdateKillTest, AfterAKillTheFinishedFilesCountFromTheResumeRecordAndTheRestIsFetched) {
@@ -199,6 +216,92 @@ TEST_F(UpdateKillTest, AKillBetweenTheSavesStillEndsWithTheNewVersionAndManifest
     EXPECT_EQ(RequestsTo("/manifest/manifest"), manifestRequests + 1);
     ExpectTheUpdateComplete();
 }
+
+// A kill at a moment of an update of a few hundred files, and then a complete run.
+struct KillMoment {
+    const char* pauseAt;
+};
+
+void PrintTo(const KillMoment& moment, std::ostream* out) {
+    *out << moment.pauseAt;
+}
+
+class KillSweepTest : public ShellProcessTest, public ::testing::WithParamInterface<KillMoment> {
+  protected:
+    static constexpr int kDropped = 60, kKept = 40, kChanged = 40, kAdded = 200;
+
+    static std::string Name(const char* folder, int index) {
+        return std::string(folder) + "#" + std::to_string(index) + ".ab";
+    }
+    static std::string Body(const std::string& name, int version) {
+        return name + " of version " + std::to_string(version) + std::string(300, '.');
+    }
+
+    KillSweepTest() {
+        std::map<std::string, std::string> installed{{"ui", "the ui file of version 1"}};
+        for (int i = 0; i < kDropped; ++i)
+            installed[Name("old", i)] = Body(Name("old", i), 1);
+        for (int i = 0; i < kKept; ++i)
+            installed[Name("keep", i)] = Body(Name("keep", i), 1);
+        for (int i = 0; i < kChanged; ++i)
+            installed[Name("change", i)] = Body(Name("change", i), 1);
+        InstallContent(installed, QuittingMain());
+        for (int i = 0; i < kKept; ++i)
+            Remote(Name("keep", i), Body(Name("keep", i), 1));
+        for (int i = 0; i < kChanged; ++i)
+            Remote(Name("change", i), Body(Name("change", i), 2));
+        for (int i = 0; i < kAdded; ++i)
+            Remote(Name("new", i), Body(Name("new", i), 2));
+        Remote("ui#login.png", "the login picture");
+    }
+
+    void Remote(const std::string& path, const std::string& body) {
+        AddRemoteFile(path, body);
+        remote_[path] = body;
+    }
+
+    static std::vector<fs::path> TemporaryFiles(const fs::path& folder) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (IsReplacementTemporary(entry.path().filename().string()))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    std::map<std::string, std::string> remote_;
+};
+
+TEST_P(KillSweepTest, ACompleteRunAfterTheKillLeavesTheUpdateWhole) {
+    StartShell(GetParam().pauseAt);
+    int status = WaitForShell(WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << ShellLog();
+    KillShell();
+
+    StartShell();
+    status = WaitForShell();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ShellLog();
+    for (const auto& [path, body] : remote_) {
+        std::string assetPath = path;
+        std::replace(assetPath.begin(), assetPath.end(), '#', '/');
+        EXPECT_EQ(StoredFile(assetPath), body) << path;
+    }
+    for (int i = 0; i < kDropped; ++i)
+        EXPECT_FALSE(fs::exists(data / "old" / (std::to_string(i) + ".ab"))) << i;
+    ExpectTheNewManifestAndVersion();
+    EXPECT_FALSE(fs::exists(data / "obsolete_files.json"));
+    EXPECT_EQ(TemporaryFiles(data), std::vector<fs::path>{});
+}
+
+// Spread over the download (files written, not yet renamed; a resume record written),
+// the saves, and the removal of the dropped files.
+INSTANTIATE_TEST_SUITE_P(
+    Moments, KillSweepTest,
+    ::testing::Values(KillMoment{"asset-pending=0"}, KillMoment{"asset-pending=80"},
+                      KillMoment{"files-committed=120"}, KillMoment{"asset-pending=160"},
+                      KillMoment{"asset-pending=240"}, KillMoment{"before-saves"},
+                      KillMoment{"removal-recorded"}, KillMoment{"between-saves"},
+                      KillMoment{"before-obsolete-removal"},
+                      KillMoment{"obsolete-file-removed=30"}));
 
 }  // namespace
 }  // namespace velmor::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ namespace velmor::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string AssetPathOf(std::string manifestPath) {
+    std::replace(manifestPath.begin(), manifestPath.end(), '#', '/');
+    return manifestPath;
+}
 
 bool SawPage(const std::vector<std::pair<int, double>>& pages, int page) {
     return std::any_of(pages.begin(), pages.end(), [&](const auto& p) { return p.first == page; });
@@ -80,6 +86,7 @@ struct Reached {
     bool newManifest;
     bool newVersion;
     bool obsoleteFileThere;
+    bool removalRecorded;
     bool operator==(const Reached&) const = default;
 };
 
@@ -94,7 +101,7 @@ TEST_F(UpdateTest, ThePausePointsComeInBootOrderWithTheStorageTheyName) {
         reached.push_back(
             {point, count, ReadWholeFile(data / "manifest") == RemoteManifestText(),
              ReadWholeFile(data / "version").find(R"("version":"1.0.1")") != std::string::npos,
-             fs::exists(data / "old" / "gone.ab")});
+             fs::exists(data / "old" / "gone.ab"), fs::exists(data / "obsolete_files.json")});
     });
     Boot();
     ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
@@ -107,23 +114,33 @@ TEST_F(UpdateTest, ThePausePointsComeInBootOrderWithTheStorageTheyName) {
     ASSERT_TRUE(removed);
 
     const Reached saves[] = {
-        {PausePoint::BeforeSaves, 0, false, false, true},
-        {PausePoint::BetweenSaves, 0, true, false, true},
-        {PausePoint::BeforeObsoleteRemoval, 0, true, true, true},
-        {PausePoint::AfterObsoleteRemoval, 0, true, true, false},
+        {PausePoint::BeforeSaves, 0, false, false, true, false},
+        {PausePoint::RemovalRecorded, 0, false, false, true, true},
+        {PausePoint::BetweenSaves, 0, true, false, true, true},
+        {PausePoint::BeforeObsoleteRemoval, 0, true, true, true, true},
+        {PausePoint::ObsoleteFileRemoved, 1, true, true, false, true},
+        {PausePoint::AfterObsoleteRemoval, 0, true, true, false, false},
     };
-    const size_t commits = reached.size() - std::size(saves);
+    const size_t download = reached.size() - std::size(saves);
     ASSERT_GT(reached.size(), std::size(saves));
-    for (size_t i = 0; i < commits; ++i) {
-        EXPECT_EQ(reached[i].point, PausePoint::FilesCommitted) << i;
-        EXPECT_FALSE(reached[i].newManifest || reached[i].newVersion) << i;
-        if (i > 0) {
-            EXPECT_GE(reached[i].count, reached[i - 1].count) << i;
-        }
+    std::vector<size_t> commits;
+    std::vector<size_t> pending;
+    for (size_t i = 0; i < download; ++i) {
+        EXPECT_FALSE(reached[i].newManifest || reached[i].newVersion || reached[i].removalRecorded)
+            << i;
+        if (reached[i].point == PausePoint::FilesCommitted)
+            commits.push_back(reached[i].count);
+        else if (reached[i].point == PausePoint::AssetPending)
+            pending.push_back(reached[i].count);
+        else
+            ADD_FAILURE() << "pause point " << i << " is neither a commit nor a file written";
     }
-    EXPECT_EQ(reached[commits - 1].count, 3u);
+    EXPECT_TRUE(std::is_sorted(commits.begin(), commits.end()));
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back(), 3u);
+    EXPECT_EQ(pending, (std::vector<size_t>{0, 1, 2})) << "each file is written once";
     for (size_t i = 0; i < std::size(saves); ++i)
-        EXPECT_TRUE(reached[commits + i] == saves[i]) << "pause point " << i << " of the saves";
+        EXPECT_TRUE(reached[download + i] == saves[i]) << "pause point " << i << " of the saves";
 }
 
 // Remote manifests that need no bytes: the same one, and changes of size zero only.
@@ -337,6 +354,66 @@ TEST_F(UpdateTest, APathThatLeavesTheStorageRootIsRefused) {
         EXPECT_EQ(request.path.find("evil"), std::string::npos) << request.path;
     EXPECT_FALSE(fs::exists(data.parent_path().parent_path() / "evil.ab"));
     EXPECT_NE(ReadWholeFile(data / "version").find(R"("version":"1.0.0")"), std::string::npos);
+}
+
+TEST_F(UpdateTest, AnUpdateThatTurnsAFileIntoAFolderAndAFolderIntoAFileFinishes) {
+    InstallContent({{"ui", "the old ui file"}, {"pics#a.png", "a"}, {"pics#deep#b.png", "b"}});
+    AddRemoteFile("ui#login.png", "login");
+    AddRemoteFile("ui#skin#bg.png", "background");
+    AddRemoteFile("pics", "pics is a file now");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_FALSE(SawPage(pages(), PatchScene::DOWN_LOAD_FAILED));
+    EXPECT_EQ(StoredFile("ui/login.png"), "login");
+    EXPECT_EQ(StoredFile("ui/skin/bg.png"), "background");
+    EXPECT_EQ(StoredFile("pics"), "pics is a file now");
+    for (const char* path : {"ui#login.png", "ui#skin#bg.png", "pics"})
+        EXPECT_EQ(RequestsTo("/res/" + AssetPathOf(path)), 1u) << path;
+    EXPECT_EQ(ReadWholeFile(data / "manifest"), RemoteManifestText());
+    EXPECT_EQ(TextSetting("seen.version"), kNewVersion);
+    EXPECT_FALSE(LoggedStartingWith("cannot remove obsolete file"));
+    EXPECT_FALSE(LoggedStartingWith("Loading assets failed"));
+}
+
+// As a path out of the storage root is: no request, failed attempts, page 7.
+TEST_F(UpdateTest, AnEntryNamingOneOfTheShellsOwnFilesIsNeverFetchedNorWritten) {
+    InstallContent({});
+    AddRemoteFile("fine.ab", "fine");
+    const char* own[] = {"settings.db",        "settings.db-wal",     "version",    "manifest",
+                         "donwload_cache.txt", "obsolete_files.json", "gameLog.log"};
+    for (const char* name : own)
+        AddRemoteFile(name, "served over the shell's file");
+    Boot();
+    ASSERT_TRUE(RunUntilPage(PatchScene::GET_VERSION));
+    Confirm();
+    ASSERT_TRUE(RunUntilPage(PatchScene::DOWN_LOAD_FAILED));
+    EXPECT_TRUE(
+        Logged("the path settings.db names one of the shell's own files; nothing is "
+               "fetched"));
+    for (const char* name : own) {
+        EXPECT_EQ(RequestsTo(std::string("/res/") + name), 0u) << name;
+        EXPECT_NE(StoredFile(name), "served over the shell's file") << name;
+    }
+    EXPECT_TRUE(RunUntil([&] { return StoredFile("fine.ab") == "fine"; })) << "in flight";
+    EXPECT_EQ(StoredFile("settings.db").rfind("SQLite format 3", 0), 0u);
+    EXPECT_NE(ReadWholeFile(data / "version").find(R"("version":"1.0.0")"), std::string::npos);
+}
+
+// An earlier run was killed after it saved the manifest, before the dropped files went.
+TEST_F(UpdateTest, TheNextBootFinishesARecordedRemovalKeepingWhatTheSavedManifestNames) {
+    InstallContent({{"kept.ab", "kept"}});
+    AddRemoteFile("kept.ab", "kept");
+    std::ofstream(data / "gone.ab") << "dropped";
+    std::ofstream(data / "obsolete_files.json")
+        << WriteRecord(ManifestList{{{"gone.ab", 7, "g"}, {"kept.ab", 4, "k"}}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    EXPECT_TRUE(RunUntil([&] { return !fs::exists(data / "obsolete_files.json"); }));
+    EXPECT_FALSE(fs::exists(data / "gone.ab"));
+    EXPECT_EQ(StoredFile("kept.ab"), "kept");
+    EXPECT_TRUE(Logged("finishing the removal of 1 obsolete files left by an earlier run"));
 }
 
 TEST_F(UpdateTest, ADownloadThatJumpsFromEightyFiveToAHundredReportsNinetyAndAHundredTogether) {

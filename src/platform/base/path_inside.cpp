@@ -1,6 +1,7 @@
 #include "platform/base/path_inside.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,19 +31,27 @@ fs::path RealPath(const fs::path& path, std::error_code& error) {
     return (real / rest).lexically_normal();
 }
 
-bool RealPathBelow(const fs::path& root, const fs::path& place) {
+// The real path of `place` relative to the real root, or nothing when it is not below it.
+std::optional<fs::path> RealPathRelativeTo(const fs::path& root, const fs::path& place) {
     std::error_code error;
     fs::path realRoot = RealPath(root, error);
     if (error)
-        return false;
+        return std::nullopt;
     // A trailing separator would leave an empty last element that matches nothing below.
     if (!realRoot.has_filename())
         realRoot = realRoot.parent_path();
     const fs::path realPlace = RealPath(place, error);
     if (error)
-        return false;
-    return std::mismatch(realRoot.begin(), realRoot.end(), realPlace.begin(), realPlace.end())
-               .first == realRoot.end();
+        return std::nullopt;
+    auto [rootEnd, placeRest] =
+        std::mismatch(realRoot.begin(), realRoot.end(), realPlace.begin(), realPlace.end());
+    if (rootEnd != realRoot.end())
+        return std::nullopt;
+    fs::path relative;
+    for (; placeRest != realPlace.end(); ++placeRest)
+        if (!placeRest->empty())
+            relative /= *placeRest;
+    return relative;
 }
 
 }  // namespace
@@ -58,7 +67,13 @@ bool IsRelativeInside(std::string_view name) {
 }
 
 bool IsInsideRoot(const fs::path& root, std::string_view name) {
-    return IsRelativeInside(name) && RealPathBelow(root, root / fs::path(name));
+    return RealNameBelow(root, name).has_value();
+}
+
+std::optional<fs::path> RealNameBelow(const fs::path& root, std::string_view name) {
+    if (!IsRelativeInside(name))
+        return std::nullopt;
+    return RealPathRelativeTo(root, root / fs::path(name));
 }
 
 fs::path PathInside(const fs::path& root, const std::string& name, const std::string& what) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ bool IsRelativeInside(std::string_view name);
 // folder on the way to it exists, its real path lies below the real root, so a symbolic
 // link that leads out of the root is refused.
 bool IsInsideRoot(const std::filesystem::path& root, std::string_view name);
+
+// For a name that IsInsideRoot, the place it names as a path relative to the real root, with
+// symbolic links on the way resolved and "." segments gone ("a/./b" and a link "l" to "a"
+// both give "a/b" for "l/b"; the root itself gives an empty path); nothing otherwise.
+std::optional<std::filesystem::path> RealNameBelow(const std::filesystem::path& root,
+                                                   std::string_view name);
 
 // `root / name` for a name that comes from outside (a script, a manifest). A name that is
 // not IsInsideRoot is refused with std::invalid_argument naming it and what it was for.

@@ -166,4 +166,25 @@ bool IsReplacementTemporary(std::string_view fileName) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
+StaleTemporarySweep RemoveStaleTemporaries(const fs::path& folder) {
+    StaleTemporarySweep sweep;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->symlink_status(typeError).type() != fs::file_type::regular ||
+            !IsReplacementTemporary(entry->path().filename().string()))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(entry->path(), removeError))
+            sweep.removed.push_back(entry->path());
+        else if (removeError)
+            sweep.failures.push_back(entry->path().string() + ": " + removeError.message());
+    }
+    if (error)
+        sweep.failures.push_back(folder.string() + ": " + error.message());
+    return sweep;
+}
+
 }  // namespace velmor

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/file_error.h"
 
@@ -78,5 +79,17 @@ std::string TemporaryNameTemplate(const std::filesystem::path& target);
 // Whether a file name is that of one of the temporary files above, left by a process that
 // was killed while it wrote.
 bool IsReplacementTemporary(std::string_view fileName);
+
+// What RemoveStaleTemporaries did.
+struct StaleTemporarySweep {
+    std::vector<std::filesystem::path> removed;
+    // One line per file or folder that could not be removed or read.
+    std::vector<std::string> failures;
+};
+
+// Removes the files named as IsReplacementTemporary in the folder and every folder below it
+// (symbolic links are not followed), and nothing else. Only for a start-up, before anything
+// of this process writes there: a temporary file being written is not told from a stale one.
+StaleTemporarySweep RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace velmor

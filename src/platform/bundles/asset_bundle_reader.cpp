@@ -96,7 +96,7 @@ Index ParseIndex(const std::vector<uint8_t>& bytes) {
     Json root = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
         throw DamagedAssetBundle("the index is not a JSON object");
-    if (root.value("format", 0) != 1)
+    if (!root.contains("format") || root["format"] != 1)
         throw DamagedAssetBundle("the index has an unknown format");
     if (!root.contains("main") || !root["main"].is_string())
         throw DamagedAssetBundle("the index names no main asset");

@@ -161,7 +161,8 @@ void RecordFromJson(const nlohmann::ordered_json& json, Record& record, const st
 inline nlohmann::ordered_json ParseJsonText(const std::string& text, const std::string& where) {
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Also a number too large for any number type (out_of_range), not only a syntax error.
         throw JsonRecordError(where + " is not valid JSON: " + e.what());
     }
 }

@@ -294,7 +294,7 @@ UiPackageDescription ParseUiPackage(const std::string& text, const std::string& 
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large to hold
         throw std::runtime_error("UI package " + source + ": not valid JSON: " + e.what());
     }
     return DescriptionReader(source).ReadPackage(root);

@@ -56,6 +56,13 @@ TEST(Records, ErrorsNameTheSourceAndTheReason) {
                   std::string::npos);
     }
     EXPECT_THROW(ParseRecord<VersionConfig>("[]", "/data/version"), JsonRecordError);
+    try {
+        ParseRecord<ManifestList>(R"({"assetsList":[{"size":1e400}]})", "http://h/manifest");
+        FAIL() << "a number beyond every number type was taken";
+    } catch (const JsonRecordError& e) {
+        EXPECT_NE(std::string(e.what()).find("http://h/manifest is not valid JSON"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +62,31 @@ TEST(PathInside, ASymbolicLinkOutOfTheRootIsRefused) {
     EXPECT_TRUE(IsInsideRoot(dir / "root-link", "real/file"));
     EXPECT_TRUE(IsInsideRoot((dir / "root-link").string() + "/", "real/file"));
     EXPECT_FALSE(IsInsideRoot(dir / "root-link", "out/file"));
+}
+
+TEST(PathInside, TheRealNameBelowTheRootResolvesLinksAndDotSegments) {
+    test::TempDir dir;
+    const fs::path root = dir / "root";
+    fs::create_directories(root / "real");
+    fs::create_directory_symlink(root / "real", root / "in");
+    fs::create_directory_symlink(root, root / "self");
+    fs::create_directory_symlink(dir.path(), root / "out");
+    struct Case {
+        std::string name;
+        std::optional<fs::path> real;
+    } cases[] = {
+        {"real/file", fs::path("real/file")},
+        {"in/file", fs::path("real/file")},
+        {"self/version", fs::path("version")},
+        {"./version", fs::path("version")},
+        {"version/", fs::path("version")},
+        {"a/./b", fs::path("a/b")},
+        {".", fs::path()},
+        {"out/file", std::nullopt},
+        {"../root/version", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealNameBelow(root, c.name), c.real) << c.name;
 }
 
 TEST(PathInside, RefusalNamesTheNameAndWhatItWasFor) {

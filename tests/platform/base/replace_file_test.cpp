@@ -185,5 +185,35 @@ TEST(ReplaceFile, ItsTemporaryFilesAreKnownByName) {
         EXPECT_FALSE(IsReplacementTemporary(name)) << name;
 }
 
+TEST(ReplaceFile, AStartUpSweepRemovesItsStaleTemporariesBelowTheFolderAndNothingElse) {
+    test::TempDir dir;
+    const fs::path root = dir / "root";
+    const char* stale[] = {".version.velmor-tmp-a1B2c3", "pack/deep/.f.ab.velmor-tmp-Zz9900"};
+    const char* kept[] = {"version", ".version.velmor-tmp-a1B2c", "version.velmor-tmp-a1B2c3",
+                          ".version.tmp-a1B2c3", "pack/.f.ab.partial"};
+    for (const char* name : stale)
+        ReplaceFile(root / name, "x", {.createFolders = true});
+    for (const char* name : kept)
+        ReplaceFile(root / name, "x", {.createFolders = true});
+    // A folder under a temporary's name, and a link to a file outside, are not files of ours.
+    fs::create_directories(root / ".dir.velmor-tmp-a1B2c3");
+    ReplaceFile(dir / "outside", "x");
+    fs::create_symlink(dir / "outside", root / ".link.velmor-tmp-a1B2c3");
+    fs::create_directory_symlink(dir.path(), root / "up");
+    ReplaceFile(dir / ".other.velmor-tmp-a1B2c3", "x");
+
+    StaleTemporarySweep sweep = RemoveStaleTemporaries(root);
+
+    EXPECT_TRUE(sweep.failures.empty());
+    EXPECT_EQ(sweep.removed.size(), std::size(stale));
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(root / name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(root / name)) << name;
+    EXPECT_TRUE(fs::is_directory(root / ".dir.velmor-tmp-a1B2c3"));
+    EXPECT_TRUE(fs::is_symlink(root / ".link.velmor-tmp-a1B2c3"));
+    EXPECT_TRUE(fs::exists(dir / ".other.velmor-tmp-a1B2c3")) << "links are not followed";
+}
+
 }  // namespace
 }  // namespace velmor

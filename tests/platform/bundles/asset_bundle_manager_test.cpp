@@ -167,6 +167,11 @@ TEST_F(AssetBundleTest, DamagedBundlesAnswerNothingAndAreLoggedByName) {
              WriteRawZip(file, {{"bundle.json", "{"}});
          },
          "not a JSON object"},
+        {"format_text",
+         [](const auto& file) {
+             WriteRawZip(file, {{"bundle.json", R"({"format": "1", "main": "a", "assets": []})"}});
+         },
+         "unknown format"},
         {"no_main",
          [](const auto& file) {
              WriteRawZip(file, {{"bundle.json", R"({"format": 1, "main": "b", "assets": []})"}});

@@ -142,6 +142,7 @@ TEST_F(UiPackageTest, BadDescriptionsAreRefusedNamingThePackageAndTheFault) {
     };
     const Case cases[] = {
         {"{", "not valid JSON"},
+        {R"({"name": "Big", "components": {"Main": {"width": 1e400}}})", "not valid JSON"},
         {R"({"components": {"Main": {}}})", "missing \"name\""},
         {R"({"name": "Bad", "components": {"Main": {"children": [{"name": "x", "kind": "slider"}]}}})",
          "unknown kind \"slider\""},
