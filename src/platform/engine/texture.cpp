@@ -1,6 +1,7 @@
 #include "platform/engine/texture.h"
 
 #include <stdexcept>
+#include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -11,6 +12,15 @@ namespace velmor {
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : width_(width), height_(height), rgba_(std::move(rgba)), name_(std::move(name)) {}
+
+void Texture::ReplacePixels(std::vector<uint8_t> rgba) {
+    if (rgba.size() != rgba_.size())
+        throw std::invalid_argument("the texture " + name_ + " holds " +
+                                    std::to_string(rgba_.size()) + " bytes of pixels, not " +
+                                    std::to_string(rgba.size()));
+    rgba_ = std::move(rgba);
+    ++revision_;
+}
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded,
                                          const std::string& name) {
