@@ -1,5 +1,7 @@
 #include "platform/video/media_stream.h"
 
+#include <mutex>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -24,6 +26,10 @@ const char* KindName(AVMediaType kind) {
 }  // namespace
 
 MediaStream::MediaStream(const std::string& path, AVMediaType kind) : path_(path) {
+    // The libraries' own messages would go to stderr around the engine's log; the errors
+    // that matter come back from the calls and are reported with the file's name.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     try {
         if (int code = avformat_open_input(&format_, path.c_str(), nullptr, nullptr); code < 0)
             Fail("cannot open the video file ", code);

@@ -61,9 +61,8 @@ bool VideoPlayer::Prepare() {
         for (size_t i = 3; i < black.size(); i += 4)
             black[i] = 255;
         texture_ = std::make_shared<Texture>(w, h, std::move(black), url_);
-        auto mixer = AudioOutput::Current().mixer();
-        if (auto sound = ReadVideoSound(url_, mixer->frequency(), mixer->channels())) {
-            mixer_ = std::move(mixer);
+        if (auto sound = ReadVideoSound(url_)) {
+            mixer_ = AudioOutput::Current().mixer();
             voice_ = mixer_->AddVoice();
             mixer_->SetSamples(voice_, std::move(sound));
             mixer_->SetLevels(voice_, levels_);

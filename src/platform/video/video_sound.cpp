@@ -1,5 +1,7 @@
 #include "platform/video/video_sound.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -57,11 +59,14 @@ class Resampler {
 
 }  // namespace
 
-std::shared_ptr<const AudioSamples> ReadVideoSound(const std::string& path, int frequency,
-                                                   int channels) {
+std::shared_ptr<const AudioSamples> ReadVideoSound(const std::string& path) {
     if (!MediaStream::Holds(path, AVMEDIA_TYPE_AUDIO))
         return nullptr;
     MediaStream stream(path, AVMEDIA_TYPE_AUDIO);
+    const int frequency = stream.codec()->sample_rate;
+    const int channels = std::clamp(stream.codec()->ch_layout.nb_channels, 1, 2);
+    if (frequency <= 0)
+        throw VideoFileError("the video file " + path + " gives no sound rate");
     Resampler resampler(*stream.codec(), frequency, channels, path);
     auto samples = std::make_shared<AudioSamples>();
     samples->channels = channels;
