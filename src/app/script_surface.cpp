@@ -107,6 +107,10 @@ void RegisterScriptSurface(LuaEnv& env) {
 
     RegisterGameRandom(env);
     RegisterSceneSwitcher(env);
+
+    RegisterVideoPlayer(env);
+    RegisterFullScreenVideoPlayer(env);
+    RegisterSkeletonAnimation(env);
 }
 
 }  // namespace velmor

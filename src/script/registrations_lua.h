@@ -64,6 +64,11 @@ void RegisterJson(LuaEnv& env);
 void RegisterRandom(LuaEnv& env);
 void RegisterWaitSeconds(LuaEnv& env);
 
+// Video players and skeletal animation (after Camera, which the tween targets register).
+void RegisterVideoPlayer(LuaEnv& env);
+void RegisterFullScreenVideoPlayer(LuaEnv& env);
+void RegisterSkeletonAnimation(LuaEnv& env);
+
 // The language library.
 void RegisterByte(LuaEnv& env);
 void RegisterChar(LuaEnv& env);

@@ -105,6 +105,15 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
                                      std::move(name));
 }
 
+void Texture::ReplacePixels(std::vector<uint8_t> rgba) {
+    if (rgba.size() != rgba_.size())
+        throw std::invalid_argument("the texture " + name_ + " holds " +
+                                    std::to_string(rgba_.size()) + " bytes of pixels, not " +
+                                    std::to_string(rgba.size()));
+    rgba_ = std::move(rgba);
+    ++revision_;
+}
+
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded,
                                          const std::string& name) {
     constexpr auto kMax = static_cast<uint32_t>(Texture::kMaxSize);

@@ -32,6 +32,10 @@ class Texture : public Object {
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::vector<uint8_t>& pixels() const { return rgba_; }
+    // New pixels of the same size (a video's next frame); throws when the size differs.
+    // Each replacement counts up `revision`, by which views know to upload them again.
+    void ReplacePixels(std::vector<uint8_t> rgba);
+    uint64_t revision() const { return revision_; }
 
     // Throws std::out_of_range for a pixel outside the texture.
     Color GetPixel(int x, int y) const;
@@ -54,6 +58,7 @@ class Texture : public Object {
     int height_;
     std::vector<uint8_t> rgba_;
     std::string name_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace velmor

@@ -66,6 +66,8 @@ SDL_Texture* TextureAtlas::CreateTexture(int width, int height) const {
 const AtlasRegion& TextureAtlas::Find(const std::shared_ptr<Texture>& texture) {
     auto it = entries_.find(texture.get());
     if (it != entries_.end() && it->second.texture.lock() == texture) {
+        if (it->second.revision != texture->revision())
+            Refresh(*texture, it->second);
         if (it->second.page)
             white_ = it->second.page->white;
         return it->second.region;
@@ -73,30 +75,44 @@ const AtlasRegion& TextureAtlas::Find(const std::shared_ptr<Texture>& texture) {
     if (it != entries_.end())
         Sweep();
     Entry entry{texture, {}, nullptr};
-    entry.region = Upload(*texture, entry.page);
+    Upload(*texture, entry);
     if (entry.page)
         white_ = entry.page->white;
     return entries_.insert_or_assign(texture.get(), entry).first->second.region;
 }
 
-AtlasRegion TextureAtlas::Upload(const Texture& texture, Page*& page) {
+void TextureAtlas::Upload(const Texture& texture, Entry& entry) {
     const int w = std::max(texture.width(), 1), h = std::max(texture.height(), 1);
     if (texture.pixels().size() < static_cast<size_t>(w) * h * 4)
         throw RenderError("the texture " + texture.name() + " has fewer pixels than its size");
+    entry.revision = texture.revision();
     if (w > kLargestPacked || h > kLargestPacked) {
         SDL_Texture* own = CreateTexture(w, h);
         SDL_UpdateTexture(own, nullptr, texture.pixels().data(), w * 4);
-        page = nullptr;
-        return {own, 0, 0, 1, 1};
+        entry.page = nullptr;
+        entry.region = {own, 0, 0, 1, 1};
+        return;
     }
-    int x = 0, y = 0;
-    page = PlaceOnPage(w + 2 * kBorder, h + 2 * kBorder, x, y);
-    const SDL_Rect area{x, y, w + 2 * kBorder, h + 2 * kBorder};
-    SDL_UpdateTexture(page->texture, &area, Framed(texture).data(), area.w * 4);
-    ++page->live;
+    entry.page = PlaceOnPage(w + 2 * kBorder, h + 2 * kBorder, entry.x, entry.y);
+    Refresh(texture, entry);
+    ++entry.page->live;
     const float size = static_cast<float>(pageSize_);
-    return {page->texture, (x + kBorder) / size, (y + kBorder) / size, (x + kBorder + w) / size,
-            (y + kBorder + h) / size};
+    const int x = entry.x, y = entry.y;
+    entry.region = {entry.page->texture, (x + kBorder) / size, (y + kBorder) / size,
+                    (x + kBorder + w) / size, (y + kBorder + h) / size};
+}
+
+// Writes the texture's pixels into the place it has (a texture keeps its size).
+void TextureAtlas::Refresh(const Texture& texture, Entry& entry) const {
+    entry.revision = texture.revision();
+    if (!entry.page) {
+        SDL_UpdateTexture(entry.region.texture, nullptr, texture.pixels().data(),
+                          std::max(texture.width(), 1) * 4);
+        return;
+    }
+    const SDL_Rect area{entry.x, entry.y, std::max(texture.width(), 1) + 2 * kBorder,
+                        std::max(texture.height(), 1) + 2 * kBorder};
+    SDL_UpdateTexture(entry.page->texture, &area, Framed(texture).data(), area.w * 4);
 }
 
 TextureAtlas::Page* TextureAtlas::PlaceOnPage(int width, int height, int& x, int& y) {

@@ -30,7 +30,8 @@ class TextureAtlas {
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-    // Uploads the texture on first use. Throws RenderError when the GPU refuses it.
+    // Uploads the texture on first use, and its pixels again after they were replaced.
+    // Throws RenderError when the GPU refuses it.
     const AtlasRegion& Find(const std::shared_ptr<Texture>& texture);
     // A white area to draw plain colours with (on the page of the last texture found).
     const AtlasRegion& White();
@@ -49,9 +50,12 @@ class TextureAtlas {
         std::weak_ptr<Texture> texture;
         AtlasRegion region;
         Page* page = nullptr;  // null: a texture of its own
+        int x = 0, y = 0;      // its place on the page
+        uint64_t revision = 0;
     };
 
-    AtlasRegion Upload(const Texture& texture, Page*& page);
+    void Upload(const Texture& texture, Entry& entry);
+    void Refresh(const Texture& texture, Entry& entry) const;
     Page* PlaceOnPage(int width, int height, int& x, int& y);
     Page& NewPage();
     SDL_Texture* CreateTexture(int width, int height) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/quaternion.h"
@@ -57,6 +59,16 @@ TEST(Values, SpriteBoundsUsePixelsPerUnitAndScale) {
     Bounds b = renderer->bounds();
     EXPECT_EQ(b.size, (Vector3{6, 3, 0}));
     EXPECT_EQ(b.center, (Vector3{0, 0, 0}));
+}
+
+TEST(Values, TexturesTakeNewPixelsOfTheirOwnSizeOnly) {
+    Texture texture(2, 1, std::vector<uint8_t>(8, 0), "frame");
+    texture.ReplacePixels(std::vector<uint8_t>(8, 7));
+    EXPECT_EQ(texture.revision(), 1u);
+    EXPECT_EQ(texture.pixels()[5], 7);
+    EXPECT_THROW(texture.ReplacePixels(std::vector<uint8_t>(4, 1)), std::invalid_argument);
+    EXPECT_EQ(texture.revision(), 1u);
+    EXPECT_EQ(texture.pixels()[0], 7);
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST_F(SceneDrawing, ASpritesTintAndFlipsShow) {
     }
 }
 
+TEST_F(SceneDrawing, ReplacedPixelsShowInTheNextFrame) {
+    // A small texture shares a page, a large one has a texture of its own; both take the
+    // new pixels where they are (a video's next picture).
+    for (int size : {2, 600}) {
+        SCOPED_TRACE(size);
+        auto texture = std::make_shared<Texture>(
+            size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, 255));
+        auto sprite = AddSprite(texture, 1);
+        auto neighbour = AddSprite(Plain(0, 0, 255), 0.5f, 1.5f, 0);
+        drawn.Frame();
+        EXPECT_TRUE(IsNear(drawn.At(200, 150), 255, 255, 255));
+        std::vector<uint8_t> green(static_cast<size_t>(size) * size * 4, 0);
+        for (size_t i = 1; i < green.size(); i += 2)
+            green[i] = 255;  // green and alpha
+        texture->ReplacePixels(std::move(green));
+        drawn.Frame();
+        EXPECT_TRUE(IsNear(drawn.At(200, 150), 0, 255, 0));
+        EXPECT_TRUE(IsNear(drawn.At(350, 150), 0, 0, 255)) << "the neighbour on the page stays";
+        SceneObject::Destroy(sprite->sceneObject());
+        SceneObject::Destroy(neighbour->sceneObject());
+    }
+}
+
 TEST_F(SceneDrawing, RotationAndScaleTurnTheSpriteAboutItsPivot) {
     auto sprite = AddSprite(CornerTexture(16), 2);
     sprite->transform().localRotation = Quaternion::Euler({0, 0, 180});
