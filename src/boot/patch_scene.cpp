@@ -18,6 +18,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_font_registry.h"
 #include "platform/ui/ui_loader_factory.h"
+#include "platform/engine/traced_error.h"
 #include "platform/ui/ui_package.h"
 #include "platform/ui/ui_root.h"
 #include "script/game_loader.h"
@@ -194,7 +195,7 @@ std::function<void()> PatchScene::Guarded(std::function<void()> step) {
         try {
             step();
         } catch (const std::exception& e) {
-            EngineLog::Error(std::string("patch step failed: ") + e.what());
+            LogFailure(std::string("patch step failed: ") + e.what(), e);
         }
     };
 }

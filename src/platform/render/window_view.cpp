@@ -23,6 +23,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_root.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -91,7 +92,7 @@ void ClickConfirm() {
     try {
         confirm->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + confirm->name() + " failed: " + e.what());
+        LogFailure("the click on " + confirm->name() + " failed: " + e.what(), e);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/terminal_frame.h"
 #include "platform/ui/ui_button.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -203,7 +204,7 @@ void TerminalView::ClickIfShown(const std::weak_ptr<UiButton>& weak) {
     try {
         button->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + button->name() + " failed: " + e.what());
+        LogFailure("the click on " + button->name() + " failed: " + e.what(), e);
     }
 }
 

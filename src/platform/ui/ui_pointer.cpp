@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -31,7 +32,7 @@ void UiPointer::Release(Vector2 point) {
     try {
         button->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + button->name() + " failed: " + e.what());
+        LogFailure("the click on " + button->name() + " failed: " + e.what(), e);
     }
 }
 
