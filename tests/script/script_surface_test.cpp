@@ -3,7 +3,9 @@
 #include <sstream>
 #include <vector>
 
+#include "boot/patch_scene.h"
 #include "lua_fixture.h"
+#include "platform/engine/scene_object.h"
 #include "platform/lua/class_info.h"
 #include "platform/settings/settings_store.h"
 #include "script/read_lua_helper.h"
@@ -11,7 +13,13 @@
 namespace velmor::test {
 namespace {
 
-using ScriptSurfaceTest = LuaTest;
+class ScriptSurfaceTest : public LuaTest {
+  protected:
+    // The message of the error that the statement raises inside the script ("" if none).
+    std::string ErrorOf(const std::string& statement) {
+        return Eval<std::string>("select(2, pcall(function() " + statement + " end)) or ''");
+    }
+};
 
 TEST_F(ScriptSurfaceTest, SettingsLogApplicationAndTime) {
     engine.app().streamingAssetsPath = "/opt/game/package";
@@ -277,6 +285,23 @@ TEST_F(ScriptSurfaceTest, EnumerationsHaveTheirNamedValues) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Eval<bool>(c.check)) << c.check;
+}
+
+TEST_F(ScriptSurfaceTest, PatchSceneMainIsWritableAndProgressNeedsThePatchScreen) {
+    auto instance = HandOver("-- no hooks");
+    PatchScene::main = instance;
+    Run("saved = PatchScene.main; PatchScene.main = nil");
+    EXPECT_EQ(PatchScene::main, nullptr);
+    Run("PatchScene.main = saved");
+    EXPECT_EQ(PatchScene::main, instance);
+    EXPECT_TRUE(Eval<bool>("PatchScene.current == nil"));
+
+    auto idle = SceneObject::Create("idle");
+    idle->SetActive(false);
+    auto scene = idle->AddComponent<PatchScene>();
+    env->Globals().Set("idle", scene.get());
+    EXPECT_NE(ErrorOf("idle:progress()").find("needs the patch screen"), std::string::npos);
+    PatchScene::main = nullptr;
 }
 
 TEST_F(ScriptSurfaceTest, EveryServiceClassIsReachableUnderItsName) {
