@@ -33,11 +33,12 @@ void RegisterActiveShop(LuaEnv& env) {
         .Property("Isnewserveract", &D::Isnewserveract, &D::set_Isnewserveract);
     env.Class<ActiveShop>("ActiveShop")
         .Base<Object>()
-        .StaticMethod("FromText",
-                      [](const std::string& text, const std::string& name) {
-                          return DataAsset::FromText<ActiveShop>(text, name);
-                      },
-                      Defaults(std::string("ActiveShop")))
+        .StaticMethod(
+            "FromText",
+            [](const std::string& text, const std::string& name) {
+                return DataAsset::FromText<ActiveShop>(text, name);
+            },
+            Defaults(std::string("ActiveShop")))
         .StaticMethod("Load",
                       [](const std::string& name) {
                           return DataAsset::Load<ActiveShop>(

@@ -87,8 +87,8 @@ void RegisterUiComponent(LuaEnv& env) {
     env.Class<UiComponent>("UiComponent")
         .Base<UiObject>()
         .Constructor([] { return std::make_shared<UiComponent>(); })
-        .Method("GetChild", [](UiComponent& c,
-                               const std::string& name) { return c.GetChild(name); })
+        .Method("GetChild",
+                [](UiComponent& c, const std::string& name) { return c.GetChild(name); })
         .Method("GetChildByPath",
                 [](UiComponent& c, const std::string& path) { return c.GetChildByPath(path); })
         .Method("GetChildAt",
@@ -102,8 +102,8 @@ void RegisterUiComponent(LuaEnv& env) {
                   [](UiComponent& c) { return static_cast<int>(c.children().size()); })
         .Method("AddChild", &UiComponent::AddChild)
         .Method("RemoveChild", &UiComponent::RemoveChild)
-        .Method("GetController", [](UiComponent& c,
-                                    const std::string& name) { return c.GetController(name); })
+        .Method("GetController",
+                [](UiComponent& c, const std::string& name) { return c.GetController(name); })
         .Property("numControllers",
                   [](UiComponent& c) { return static_cast<int>(c.controllers().size()); });
 }
@@ -113,8 +113,9 @@ void RegisterUiText(LuaEnv& env) {
         .Base<UiObject>()
         .Constructor([] { return std::make_shared<UiText>(); })
         .Property("text", &UiText::text, &UiText::set_text)
-        .Property("fontSize", [](UiText& t) { return t.look.fontSize; },
-                  [](UiText& t, float size) { t.look.fontSize = size; });
+        .Property(
+            "fontSize", [](UiText& t) { return t.look.fontSize; },
+            [](UiText& t, float size) { t.look.fontSize = size; });
 }
 
 void RegisterUiImage(LuaEnv& env) {

@@ -12,13 +12,12 @@ void RegisterRSAHelper(LuaEnv& env) {
     env.Class<RSAHelper>("RSAHelper")
         .StaticMethod("RSAEncrypt",
                       [](const std::optional<std::string>& content) {
-                          const Bytes block = RSAHelper::RSAEncrypt(
-                              content ? OptionalText(*content) : std::nullopt);
+                          const Bytes block = RSAHelper::RSAEncrypt(content ? OptionalText(*content)
+                                                                            : std::nullopt);
                           return std::string(AsText(block));
                       })
         .StaticMethod("RSADecrypt", [](const std::optional<std::string>& content) {
-            return RSAHelper::RSADecrypt(content ? OptionalBytes(AsBytes(*content))
-                                                 : std::nullopt);
+            return RSAHelper::RSADecrypt(content ? OptionalBytes(AsBytes(*content)) : std::nullopt);
         });
 }
 

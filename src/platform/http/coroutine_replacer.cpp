@@ -40,7 +40,8 @@ void CoroutineReplacer::Complete(size_t index) {
     try {
         call();
     } catch (const std::exception& e) {
-        LogFailure("The completion of the request for " + request->url() + " failed: " + e.what(), e);
+        LogFailure("The completion of the request for " + request->url() + " failed: " + e.what(),
+                   e);
     }
     LoadingList.erase(LoadingList.begin() + static_cast<std::ptrdiff_t>(index));
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 #include "platform/gui/debug_gui.h"
 #include "platform/render/debug_gui_on_window.h"
 #include "platform/render/draw_batch.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_pointer.h"
 #include "platform/ui/ui_root.h"
-#include "platform/engine/traced_error.h"
 
 namespace velmor {
 

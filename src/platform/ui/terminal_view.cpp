@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/traced_error.h"
 #include "platform/ui/terminal_frame.h"
 #include "platform/ui/ui_button.h"
-#include "platform/engine/traced_error.h"
 
 namespace velmor {
 

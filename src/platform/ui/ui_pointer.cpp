@@ -1,9 +1,9 @@
 #include "platform/ui/ui_pointer.h"
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_layout.h"
-#include "platform/engine/traced_error.h"
 
 namespace velmor {
 

@@ -29,7 +29,8 @@ TEST_F(CryptoFromScripts, ScriptCodeRoundTripsAndMatchesTheHost) {
         secret = EncryptionCreator.GetEncryptBytes(plain)
         back = EncryptionCreator.DeEncryptCode(secret)
     )");
-    EXPECT_EQ(Eval<std::string>("secret"), EncryptionCreator::GetEncryptBytes("local x = '火' -- ü"));
+    EXPECT_EQ(Eval<std::string>("secret"),
+              EncryptionCreator::GetEncryptBytes("local x = '火' -- ü"));
     EXPECT_TRUE(Eval<bool>("back == plain and not secret:find('[=+/]')"));
 }
 
