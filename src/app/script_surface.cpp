@@ -77,7 +77,6 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterILuaNodeBridge(env);
     RegisterIGameWindowNodeBridge(env);
     RegisterLuaScript(env);
-    RegisterGameLoader(env);
     RegisterPatchScene(env);
     RegisterGameHotfixConfig(env);
 
@@ -97,6 +96,7 @@ void RegisterScriptSurface(LuaEnv& env) {
 
     RegisterUiToolkit(env);
     RegisterGameWindow(env);
+    RegisterGameLoader(env);
     RegisterEncryptionCreator(env);
     RegisterRSAHelper(env);
     RegisterGameCamera(env);

@@ -183,6 +183,7 @@ const std::vector<SurfaceRow>& OwnClasses() {
           "GetController"}},
         {"GameWindow", R::ReadOnly, {"isShowing", "isShowCompleted"}},
         {"GameWindow", R::Field, {"contentPane", "visible", "x", "y", "width", "height"}},
+        {"GameLoader", R::Field, {"url"}},
         {"PatchScene", R::StaticMethod, {"CalculateMD5Hash", "Log", "FormatPath"}},
         {"PatchScene", R::StaticField, {"main"}},
         {"PatchScene", R::StaticReadOnly, {"current"}},

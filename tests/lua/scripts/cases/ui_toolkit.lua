@@ -125,6 +125,19 @@ return {
         t.equal(holder.numChildren, 0)
     end},
 
+    {"loaders show package components by url", function()
+        withPatchScreen(function()
+            local loader = GameLoader()
+            loader.url = "ui://Patch/Main"
+            t.equal(loader.failed, false)
+            t.truthy(loader.component:GetChild("download_bar") ~= nil, "the component it shows")
+            loader.url = "ui://Patch/Nothing"
+            t.truthy(loader.failed, "no such component")
+            t.equal(loader.component, nil)
+            loader:Dispose()
+        end)
+    end},
+
     {"windows show and hide their content", function()
         local window = UiWindow()
         local pane = UiComponent()
