@@ -125,6 +125,10 @@ constexpr RunSetting kRunSettings[] = {
     {"frames", SettingKind::Count, "N", "Stop after N frames", SetFrames},
     {"log", SettingKind::Path, "FILE",
      "Append the log to FILE instead of writing it to standard error", Set<&ShellOptions::log>},
+    {"game-log", SettingKind::Flag, nullptr,
+     "Copy the game's log, one message a line, into gameLog.log in the data folder, "
+     "emptied at each start (apart from --log)",
+     Set<&ShellOptions::gameLog>},
     {"peer-public-key", SettingKind::Path, "FILE", "The peer's RSA public key (XML key text)",
      Set<&ShellOptions::peerPublicKey>},
     {"game-private-key", SettingKind::Path, "FILE",

@@ -1,16 +1,21 @@
 #include "app/script_surface.h"
 
 #include "boot/patch_scene_lua.h"
+#include "crypto/lua/crypto_lua.h"
+#include "devtools/log_writer_lua.h"
 #include "net/game_client_lua.h"
 #include "net/http_proxy_lua.h"
 #include "net/image_downloader_lua.h"
 #include "net/video_loader_lua.h"
+#include "presentation/game_camera_lua.h"
 #include "presentation/game_random_lua.h"
 #include "presentation/scene_switcher_lua.h"
 #include "presentation/tween_lua.h"
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
+#include "script/active_shop_lua.h"
 #include "script/registrations_lua.h"
+#include "script/ui_toolkit_lua.h"
 #include "sdk/apps_flyer_proxy_lua.h"
 #include "sdk/channel_sdk_lua.h"
 #include "sdk/custom_analysis_proxy_lua.h"
@@ -89,8 +94,6 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterILuaNodeBridge(env);
     RegisterIGameWindowNodeBridge(env);
     RegisterLuaScript(env);
-    RegisterGameWindow(env);
-    RegisterGameLoader(env);
     RegisterPatchScene(env);
     RegisterGameHotfixConfig(env);
 
@@ -111,6 +114,14 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterVideoPlayer(env);
     RegisterFullScreenVideoPlayer(env);
     RegisterSkeletonAnimation(env);
+    RegisterUiToolkit(env);
+    RegisterGameWindow(env);
+    RegisterGameLoader(env);
+    RegisterEncryptionCreator(env);
+    RegisterRSAHelper(env);
+    RegisterGameCamera(env);
+    RegisterLogWriter(env);
+    RegisterActiveShop(env);
 }
 
 }  // namespace velmor

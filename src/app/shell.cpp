@@ -12,6 +12,7 @@
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
 #include "devtools/gm.h"
+#include "devtools/log_writer.h"
 #include "platform/audio/audio_output.h"
 #include "platform/base/replace_file.h"
 #include "platform/engine/camera.h"
@@ -225,6 +226,8 @@ void Shell::OpenSettings() {
 }
 
 void Shell::Boot() {
+    if (options_.gameLog)
+        StartGameLog();
     auto cameraObject = SceneObject::Create("Main Camera");
     cameraObject->set_tag("MainCamera");
     cameraObject->transform().localPosition = {0, 0, kMainCameraDistance};
@@ -233,6 +236,13 @@ void Shell::Boot() {
     cameraObject->AddComponent<GameCamera>();
     PlaceDeveloperTools();
     SceneObject::Create("Patch")->AddComponent<PatchScene>();
+}
+
+// Placed first, so the file holds the whole boot; it lives through every scene load.
+void Shell::StartGameLog() {
+    auto object = SceneObject::Create("LogWriter");
+    object->MarkSurviveSceneLoad();
+    object->AddComponent<LogWriter>()->LogStart();
 }
 
 // The battle-event editor (F1) on the debug GUI; it calls the running game's scripts.

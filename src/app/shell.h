@@ -34,6 +34,7 @@ struct ShellOptions {
     bool fast = false;        // virtual clock, no frame pacing
     bool yes = false;         // answer prompts with confirm
     bool view = true;         // draw the UI in the terminal
+    bool gameLog = false;     // copy the log into gameLog.log in the data folder (LogWriter)
     int64_t frames = -1;      // stop after this many frames; -1: until quit
     SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
     bool window = false;      // show the game (and the debug GUI) in a window
@@ -104,6 +105,7 @@ class Shell {
     void OpenSettings();
     void ReadSecrets();
     void RemoveStaleTemporaryFiles();
+    void StartGameLog();
     void PlaceDeveloperTools();
     void OpenWindowView();
 

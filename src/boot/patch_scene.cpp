@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/traced_error.h"
 #include "platform/http/coroutine_replacer.h"
 #include "platform/http/web_request.h"
 #include "platform/lua/lua_env.h"
@@ -195,7 +196,7 @@ std::function<void()> PatchScene::Guarded(std::function<void()> step) {
         try {
             step();
         } catch (const std::exception& e) {
-            EngineLog::Error(std::string("patch step failed: ") + e.what());
+            LogFailure(std::string("patch step failed: ") + e.what(), e);
         }
     };
 }

@@ -4,20 +4,15 @@
 
 namespace velmor {
 
-// The window operations through which a node finishes the show and carries out the hide.
+// A GameWindow is a toolkit window (RegisterUiToolkit comes first): its own operations,
+// through which a node finishes the show and carries out the hide, come with UiWindow.
 void RegisterGameWindow(LuaEnv& env) {
     env.Class<GameWindow>("GameWindow")
-        .Base<Object>()
+        .Base<UiWindow>()
         .Constructor([](std::shared_ptr<IGameWindowNode> node) {
             return std::make_shared<GameWindow>(std::move(node));
         })
-        .Field("gameWindowNode", &GameWindow::gameWindowNode)
-        .Method("Show", &GameWindow::Show)
-        .Method("Hide", &GameWindow::Hide)
-        .Method("HideImmediately", &GameWindow::HideImmediately)
-        .Method("CompleteShow", &GameWindow::CompleteShow)
-        .Property("isShowing", &GameWindow::isShowing)
-        .Property("isShowCompleted", &GameWindow::isShowCompleted);
+        .Field("gameWindowNode", &GameWindow::gameWindowNode);
 }
 
 }  // namespace velmor

@@ -41,11 +41,20 @@ UmengProxy::EventValues TextsOf(const LuaTable& table) {
     return values;
 }
 
+// Where scripts find the analytics SDK's enumerations: "GA", as the SDK names its class.
+struct UmengGameAnalytics {};
+
+// Registered as GA.<name> and reached as UmengProxy.<name> too: one table under two names.
 template <class E>
 void RegisterSources(LuaEnv& env, const std::string& name, int count) {
-    auto values = env.Enum<E>(name);
+    auto values = env.Enum<E>("GA." + name);
     for (int number = 1; number <= count; ++number)
         values.Value("Source" + std::to_string(number), static_cast<E>(number));
+    lua_State* L = env.state();
+    lua_getglobal(L, "GA");
+    lua_getfield(L, -1, name.c_str());
+    lua_remove(L, -2);
+    lua_detail::PlaceNamed(env, "UmengProxy." + name);
 }
 
 }  // namespace
@@ -73,10 +82,9 @@ void RegisterUmengProxy(LuaEnv& env) {
         .Method("CustomEvent", [](P& proxy, const std::string& eventName, const LuaTable& desc) {
             proxy.CustomEvent(eventName, TextsOf(desc));
         });
-    RegisterSources<P::BonusSource>(env, "UmengProxy.BonusSource",
-                                    static_cast<int>(P::BonusSource::Source10));
-    RegisterSources<P::PaySource>(env, "UmengProxy.PaySource",
-                                  static_cast<int>(P::PaySource::Source20));
+    env.Class<UmengGameAnalytics>("GA");
+    RegisterSources<P::BonusSource>(env, "BonusSource", static_cast<int>(P::BonusSource::Source10));
+    RegisterSources<P::PaySource>(env, "PaySource", static_cast<int>(P::PaySource::Source20));
 }
 
 }  // namespace velmor

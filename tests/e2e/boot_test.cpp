@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "e2e/boot_fixture.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene.h"
 #include "platform/settings/settings_store.h"
@@ -325,6 +326,47 @@ end
     ASSERT_TRUE(RunUntil([&] { return Controller() == nullptr && Setting("showLoad") == 3; }));
     EXPECT_EQ(Setting("seen.mainRuns"), 2);
     EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
+// --game-log copies the whole run's log into gameLog.log in the data folder, emptied at each
+// start, while the shell's own log goes where it always went.
+TEST_F(BootTest, GameLogHoldsTheWholeRunFromTheFirstLine) {
+    WritePackage("1.0.0");
+    options.gameLog = true;
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    const std::string first = ReadWholeFile(data / "gameLog.log");
+    EXPECT_NE(first.find("originalVersionStr 1.0.0\n"), std::string::npos);
+    EXPECT_NE(first.find("This is the latest version.\n"), std::string::npos);
+    EXPECT_EQ(first.find("warning: "), std::string::npos) << "messages only, no levels";
+
+    shell.reset();
+    std::ofstream(data / "gameLog.log", std::ios::app) << "an older run's line\n";
+    Boot();
+    Frame();
+    EXPECT_EQ(ReadWholeFile(data / "gameLog.log").find("an older run's line"), std::string::npos);
+}
+
+// During the final phase the main script reaches the live controller; it is gone after.
+TEST_F(BootTest, ScriptsReachTheLiveControllerDuringTheFinalPhase) {
+    WritePackage("1.0.0", {{"Main.lua.txt", ReportingMain() + R"(
+local scene = PatchScene.current
+SettingsStore.SetInt("seen.controller", scene ~= nil and scene.showLoadingBar and 1 or 0)
+SettingsStore.SetInt("seen.main", PatchScene.main == self and 1 or 0)
+scene.dic:Set("from the scripts", true)
+SettingsStore.SetInt("seen.dic", scene.dic:Get("from the scripts") and 1 or 0)
+function update()
+    SettingsStore.SetInt("seen.after", PatchScene.current == nil and 1 or 0)
+end
+)"}});
+    Boot();
+    ASSERT_TRUE(RunUntilGameStarted());
+    RunFrames(2);
+    EXPECT_EQ(Setting("seen.controller"), 1);
+    EXPECT_EQ(Setting("seen.main"), 1);
+    EXPECT_EQ(Setting("seen.dic"), 1);
+    EXPECT_EQ(Setting("seen.after"), 1);
+    EXPECT_EQ(Controller(), nullptr);
 }
 
 // A game that goes back to the version check soon after the hand-over, before or after its

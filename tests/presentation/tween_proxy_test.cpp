@@ -80,8 +80,9 @@ TEST_F(TweenProxyCompletion, AFunctionThatRaisesReachesTheLibraryAndIsSpent) {
     auto tween = TweenProxy::DOFade(material.get(), 0, 0.1f, Function("failing"));
     Run("failing = nil");
     RunFrames(3);
-    ASSERT_EQ(logged.size(), 1u);
+    ASSERT_EQ(logged.size(), 2u) << "the line, then the script's traceback";
     EXPECT_EQ(logged[0], "A tween callback failed: test:1: no luck");
+    EXPECT_TRUE(logged[1].starts_with("stack traceback:")) << logged[1];
     EXPECT_FALSE(tween->isActive());
     EXPECT_FALSE(FunctionHeld());
 }

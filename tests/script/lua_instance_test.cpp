@@ -1,5 +1,7 @@
 #include "script/lua_instance.h"
 
+#include <algorithm>
+
 #include "lua_fixture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -185,6 +187,41 @@ TEST_F(LuaInstanceTest, AFailingHookEndsOnlyItsStepOfTheFrame) {
     EXPECT_EQ(LuaInstance::lastGCTime, 0) << "the tick of a failed frame is skipped";
     EXPECT_TRUE(Logged("LuaInstance.Update failed: "));
     EXPECT_TRUE(Logged("update failed"));
+}
+
+// The line of a failed hook or callback reads as ever; the script's traceback follows it as
+// one more log event.
+TEST_F(LuaInstanceTest, FailuresOfScriptsLogTheirTracebackAfterTheLine) {
+    const struct {
+        const char* main;
+        const char* trigger;  // run after the hand-over, then two frames
+        bool destroy;         // the instance is destroyed before the frames
+        const char* line;
+    } cases[] = {
+        {"function update() error('update failed') end", "", false, "LuaInstance.Update failed: "},
+        {"function ondestroy() error('gone') end", "", true, "LuaInstance.OnDestroy failed: "},
+        {"-- no hooks",
+         "SceneObject('h'):AddComponent(RoutineHost):StartRoutine(function() "
+         "coroutine.yield(); error('late') end)",
+         false, "RoutineHost.routine failed: "},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        HandOver(c.main);
+        Run(c.trigger);
+        if (c.destroy)
+            SceneObject::Destroy(*engine.scene().Find("LuaObject"));
+        RunFrames(2);
+        auto line = std::find_if(log.begin(), log.end(), [&](const std::string& entry) {
+            return entry.find(c.line) != std::string::npos;
+        });
+        ASSERT_NE(line, log.end()) << c.line;
+        ASSERT_NE(line + 1, log.end()) << c.line << " has no traceback after it";
+        EXPECT_NE(line[1].find("stack traceback:"), std::string::npos) << line[1];
+        if (auto object = engine.scene().Find("LuaObject"))
+            SceneObject::Destroy(*object);
+        RunFrames(1);
+    }
 }
 
 TEST_F(LuaInstanceTest, CallFuncCallsANamedFunctionWithItsParameter) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -13,7 +14,7 @@ void RaiseClipEnds(const ClipEndHandler& handler, const std::vector<std::string>
         try {
             handler(clip);
         } catch (const std::exception& e) {
-            Log::Error(std::string("an animation end handler failed: ") + e.what());
+            LogFailure(std::string("an animation end handler failed: ") + e.what(), e);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -26,7 +27,7 @@ void Answer(const AssetBundleCallback& callback, const std::shared_ptr<AssetBund
     try {
         callback(info);
     } catch (const std::exception& e) {
-        Log::Error("the callback for asset bundle " + name + " failed: " + e.what());
+        LogFailure("the callback for asset bundle " + name + " failed: " + e.what(), e);
     }
 }
 

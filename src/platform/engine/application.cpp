@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/network_interfaces.h"
+#include "platform/engine/traced_error.h"
 
 extern char** environ;
 
@@ -154,8 +155,9 @@ void ApplicationEvents::Raise(ApplicationEvent event, bool value) {
         try {
             entry.handler(value);
         } catch (const std::exception& e) {
-            Log::Error(std::string(event == ApplicationEvent::Pause ? "a pause" : "a focus") +
-                       " handler failed: " + e.what());
+            LogFailure(std::string(event == ApplicationEvent::Pause ? "a pause" : "a focus") +
+                           " handler failed: " + e.what(),
+                       e);
         }
     }
 }

@@ -7,11 +7,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
 void LogMomentFailure(const Object& target, const char* moment, const std::exception& error) {
-    Log::Error(target.typeName() + "." + moment + " failed: " + error.what());
+    LogFailure(target.typeName() + "." + moment + " failed: " + error.what(), error);
 }
 
 Transform& Component::transform() const {

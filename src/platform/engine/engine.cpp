@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -116,7 +117,7 @@ void Engine::RunHooks(FrameStage stage) {
         try {
             run();
         } catch (const std::exception& e) {
-            Log::Error(std::string("frame stage failed: ") + e.what());
+            LogFailure(std::string("frame stage failed: ") + e.what(), e);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -34,7 +35,7 @@ void MainThreadQueue::Drain() {
         try {
             callback();
         } catch (const std::exception& e) {
-            Log::Error(std::string("main-thread callback failed: ") + e.what());
+            LogFailure(std::string("main-thread callback failed: ") + e.what(), e);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -39,7 +40,8 @@ void CoroutineReplacer::Complete(size_t index) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error("The completion of the request for " + request->url() + " failed: " + e.what());
+        LogFailure("The completion of the request for " + request->url() + " failed: " + e.what(),
+                   e);
     }
     LoadingList.erase(LoadingList.begin() + static_cast<std::ptrdiff_t>(index));
 }

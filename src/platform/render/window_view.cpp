@@ -9,6 +9,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 #include "platform/gui/debug_gui.h"
 #include "platform/render/debug_gui_on_window.h"
 #include "platform/render/draw_batch.h"
@@ -91,7 +92,7 @@ void ClickConfirm() {
     try {
         confirm->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + confirm->name() + " failed: " + e.what());
+        LogFailure("the click on " + confirm->name() + " failed: " + e.what(), e);
     }
 }
 

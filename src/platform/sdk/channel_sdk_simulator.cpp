@@ -8,6 +8,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -174,7 +175,7 @@ void ChannelSdkSimulator::DeliverAnswers() {
         try {
             answer.deliver(*listener);
         } catch (const std::exception& e) {
-            Log::Error("channel sdk simulator: " + answer.result + " failed: " + e.what());
+            LogFailure("channel sdk simulator: " + answer.result + " failed: " + e.what(), e);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -55,7 +56,7 @@ void Timer::Fire() {
     try {
         callback_();
     } catch (const std::exception& e) {
-        Log::Error(std::string("A timer callback failed: ") + e.what());
+        LogFailure(std::string("A timer callback failed: ") + e.what(), e);
         cancelled_ = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -33,7 +34,7 @@ void TransitionEvent::Raise() {
         try {
             entry.handler();
         } catch (const std::exception& e) {
-            Log::Error("a " + name_ + " handler failed: " + e.what());
+            LogFailure("a " + name_ + " handler failed: " + e.what(), e);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 
 namespace velmor {
 
@@ -26,7 +27,7 @@ void Run(TweenCallback callback) {
     try {
         callback();
     } catch (const std::exception& e) {
-        Log::Error(std::string("A tween callback failed: ") + e.what());
+        LogFailure(std::string("A tween callback failed: ") + e.what(), e);
     }
 }
 

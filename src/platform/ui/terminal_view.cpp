@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/traced_error.h"
 #include "platform/ui/terminal_frame.h"
 #include "platform/ui/ui_button.h"
 
@@ -203,7 +204,7 @@ void TerminalView::ClickIfShown(const std::weak_ptr<UiButton>& weak) {
     try {
         button->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + button->name() + " failed: " + e.what());
+        LogFailure("the click on " + button->name() + " failed: " + e.what(), e);
     }
 }
 

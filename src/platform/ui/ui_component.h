@@ -21,6 +21,10 @@ class UiComponent : public UiObject {
     const std::vector<std::shared_ptr<UiObject>>& children() const { return children_; }
     // The first child with the name, or null.
     std::shared_ptr<UiObject> GetChild(std::string_view name) const;
+    // The child at the end of a path of names joined by "." ("tip_window.title"), each
+    // looked up by GetChild in the component before it; null when a step is missing or
+    // is not a component.
+    std::shared_ptr<UiObject> GetChildByPath(std::string_view path) const;
     template <class T>
     std::shared_ptr<T> GetChildAs(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(GetChild(name));

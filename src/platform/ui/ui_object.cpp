@@ -61,6 +61,21 @@ std::shared_ptr<UiObject> UiComponent::GetChild(std::string_view name) const {
     return nullptr;
 }
 
+std::shared_ptr<UiObject> UiComponent::GetChildByPath(std::string_view path) const {
+    const UiComponent* holder = this;
+    std::shared_ptr<UiObject> found;
+    while (true) {
+        const auto dot = path.find('.');
+        found = holder->GetChild(path.substr(0, dot));
+        if (!found || dot == std::string_view::npos)
+            return found;
+        holder = dynamic_cast<const UiComponent*>(found.get());
+        if (!holder)
+            return nullptr;
+        path.remove_prefix(dot + 1);
+    }
+}
+
 void UiComponent::AddController(std::shared_ptr<UiController> controller) {
     controllers_.push_back(std::move(controller));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_pointer.h"
 
 #include "platform/engine/log.h"
+#include "platform/engine/traced_error.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_layout.h"
 
@@ -31,7 +32,7 @@ void UiPointer::Release(Vector2 point) {
     try {
         button->Click();
     } catch (const std::exception& e) {
-        Log::Error("the click on " + button->name() + " failed: " + e.what());
+        LogFailure("the click on " + button->name() + " failed: " + e.what(), e);
     }
 }
 
