@@ -10,6 +10,7 @@
 #include "presentation/tween_lua.h"
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
+#include "script/libraries_lua.h"
 #include "script/registrations_lua.h"
 #include "sdk/apps_flyer_proxy_lua.h"
 #include "sdk/channel_sdk_lua.h"
@@ -90,6 +91,12 @@ void RegisterScriptSurface(LuaEnv& env) {
 
     RegisterGameRandom(env);
     RegisterSceneSwitcher(env);
+
+    // The platform libraries, last: an engine class they also use (TextAsset) may have been
+    // registered more fully above.
+    RegisterTimerScheduler(env);
+    RegisterAssetBundleManager(env);
+    RegisterSoundManager(env);
 }
 
 }  // namespace velmor
