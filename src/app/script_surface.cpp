@@ -97,6 +97,7 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterTimerScheduler(env);
     RegisterAssetBundleManager(env);
     RegisterSoundManager(env);
+    RegisterCrashReporter(env);
 }
 
 }  // namespace velmor

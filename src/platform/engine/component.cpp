@@ -5,13 +5,16 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 
 namespace velmor {
 
 void LogMomentFailure(const Object& target, const char* moment, const std::exception& error) {
-    Log::Error(target.typeName() + "." + moment + " failed: " + error.what());
+    std::string where = target.typeName() + "." + moment;
+    Log::Error(where + " failed: " + error.what());
+    HandledErrors::Report(std::move(where), error);
 }
 
 Transform& Component::transform() const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
 
@@ -117,6 +118,7 @@ void Engine::RunHooks(FrameStage stage) {
             run();
         } catch (const std::exception& e) {
             Log::Error(std::string("frame stage failed: ") + e.what());
+            HandledErrors::Report("a frame stage", e);
         }
     }
 }

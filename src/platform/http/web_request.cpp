@@ -235,6 +235,10 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
     return std::make_shared<WebRequest>(Method::Put, std::move(url), std::move(body));
 }
 
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) {
+    return std::make_shared<WebRequest>(Method::Post, std::move(url), std::move(body));
+}
+
 WebRequest::WebRequest(Method method, std::string url, std::string body)
     : method_(method), url_(std::move(url)), body_(std::move(body)) {}
 
@@ -303,9 +307,15 @@ void WebRequest::Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    if (method_ == Method::Put) {
+    if (method_ != Method::Get) {
         transfer.upload = std::move(body_);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        if (method_ == Method::Put) {
+            curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.upload.size()));
+        }
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnUpload);
         curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
         curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, OnUploadSeek);

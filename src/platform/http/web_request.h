@@ -11,7 +11,7 @@ namespace velmor {
 
 struct Transfer;
 
-// An HTTP GET or PUT, or a file read, that runs on the process's transfer thread
+// An HTTP GET, PUT or POST, or a file read, that runs on the process's transfer thread
 // so that it proceeds between frames. Made and sent on the main thread; its
 // results are read there once isDone() says so. The sender owns it and disposes
 // of it; Dispose of a request still in flight cancels the transfer.
@@ -27,11 +27,12 @@ struct Transfer;
 // The body of an HTTP error is kept. Nothing here blocks the calling thread.
 class WebRequest {
   public:
-    enum class Method { Get, Put };
+    enum class Method { Get, Put, Post };
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     // The body is sent as given (the caller sets Content-Type when it matters).
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body);
 
     WebRequest(Method method, std::string url, std::string body = {});
     ~WebRequest();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
@@ -56,6 +57,7 @@ void Timer::Fire() {
         callback_();
     } catch (const std::exception& e) {
         Log::Error(std::string("A timer callback failed: ") + e.what());
+        HandledErrors::Report("a timer callback", e);
         cancelled_ = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
@@ -27,6 +28,7 @@ void Run(TweenCallback callback) {
         callback();
     } catch (const std::exception& e) {
         Log::Error(std::string("A tween callback failed: ") + e.what());
+        HandledErrors::Report("a tween callback", e);
     }
 }
 

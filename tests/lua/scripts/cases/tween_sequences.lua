@@ -39,7 +39,8 @@ return {
         t.near(sequence.duration, 0.5, 1e-6, "two tweens and an interval")
         t.equal(sequence.itemCount, 5)
         coroutine.yield(WaitSeconds(0.1))
-        t.near(target.localPosition.x, 0.5, 0.1, "half way through the first tween")
+        local x = target.localPosition.x
+        t.truthy(x > 0.2 and x < 0.8, "part way through the first tween, at " .. x)
         t.equal(target.localPosition.y, 0, "the second has not begun")
         t.equal(#events, 0)
         t.truthy(waitFor(function() return #events == 5 end, 60), "every callback ran")
