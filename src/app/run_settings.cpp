@@ -80,6 +80,13 @@ void SetSdkAnswers(ShellOptions& options, const std::string& value) {
         options.sdk.simulatedAnswers = value;
 }
 
+void SetCrashReports(ShellOptions& options, const std::string& value) {
+    if (!value.empty() && !value.starts_with("http://") && !value.starts_with("https://"))
+        throw ShellConfigurationError("crash-reports \"" + value +
+                                      "\" is not an http:// or https:// address");
+    options.crashReports = value;
+}
+
 constexpr RunSetting kRunSettings[] = {
     {"package", SettingKind::Path, "DIR",
      "Package folder: \"version\", \"manifest\", \"LuaPath.zip\"", SetPackage,
@@ -149,6 +156,9 @@ constexpr RunSetting kRunSettings[] = {
      SetSdkAnswers},
     {"gui-font", SettingKind::Path, "FILE",
      "TrueType font of the debug GUI (Chinese captions need one)", Set<&ShellOptions::guiFont>},
+    {"crash-reports", SettingKind::Text, "URL",
+     "Send the crash reports (written to <data>/CrashReports) to this address with POST",
+     SetCrashReports},
 };
 
 }  // namespace

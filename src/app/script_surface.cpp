@@ -14,6 +14,7 @@
 #include "presentation/tween_proxy_lua.h"
 #include "presentation/tween_targets_lua.h"
 #include "script/active_shop_lua.h"
+#include "script/libraries_lua.h"
 #include "script/registrations_lua.h"
 #include "script/ui_toolkit_lua.h"
 #include "sdk/apps_flyer_proxy_lua.h"
@@ -65,7 +66,6 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterSkinnedMeshRenderer(env);
     RegisterMeshCollider(env);
     RegisterResources(env);
-    RegisterAssetBundleManager(env);
     RegisterWebRequest(env);
     RegisterTweenTargets(env);
     RegisterTween(env);
@@ -122,6 +122,12 @@ void RegisterScriptSurface(LuaEnv& env) {
     RegisterGameCamera(env);
     RegisterLogWriter(env);
     RegisterActiveShop(env);
+    // The platform libraries, last: an engine class they also use (TextAsset) may have been
+    // registered more fully above.
+    RegisterTimerScheduler(env);
+    RegisterAssetBundleManager(env);
+    RegisterSoundManager(env);
+    RegisterCrashReporter(env);
 }
 
 }  // namespace velmor

@@ -15,6 +15,8 @@
 #include "devtools/log_writer.h"
 #include "platform/audio/audio_output.h"
 #include "platform/base/replace_file.h"
+#include "platform/base/secret_texts.h"
+#include "platform/crash/crash_reporter.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -127,6 +129,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     // The sound card (or SDL's dummy driver) opens once the game plays its first sound.
     AudioOutput::Current().EnableDevice();
     OpenSettings();
+    StartCrashReporter();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
     LuaEnv::SetStateInitializer(RegisterScriptSurface);
     LuaInstance::SetBootControllerFactory(
@@ -188,19 +191,59 @@ void Shell::RemoveStaleTemporaryFiles() {
         Log::Warning("cannot remove stale temporary files: " + failure);
 }
 
+namespace {
+
+// Every secret, and each value of a key text, is kept out of crash reports.
+void KeepOutOfReports(const std::string& secret) {
+    SecretTexts::Add(secret);
+    for (size_t open = secret.find('>'); open != std::string::npos;
+         open = secret.find('>', open + 1)) {
+        size_t close = secret.find('<', open);
+        if (close == std::string::npos)
+            break;
+        SecretTexts::Add(secret.substr(open + 1, close - open - 1));
+    }
+}
+
+}  // namespace
+
 void Shell::ReadSecrets() {
     if (!options_.passFile && !options_.editor)
         throw ShellConfigurationError(
             "no pass file: enciphered scripts need --pass-file (or --editor for plain ones)");
     try {
-        if (options_.passFile)
-            EncryptionCreator::SetPassPhrase(SecretFile::ReadPassPhrase(*options_.passFile));
-        if (options_.peerPublicKey)
-            RSAHelper::SetSendKey(SecretFile::ReadPublicKey(*options_.peerPublicKey));
-        if (options_.gamePrivateKey)
-            RSAHelper::SetReciveKey(SecretFile::ReadPrivateKey(*options_.gamePrivateKey));
+        if (options_.passFile) {
+            std::string phrase = SecretFile::ReadPassPhrase(*options_.passFile);
+            KeepOutOfReports(phrase);
+            EncryptionCreator::SetPassPhrase(phrase);
+        }
+        if (options_.peerPublicKey) {
+            std::string key = SecretFile::ReadPublicKey(*options_.peerPublicKey);
+            KeepOutOfReports(key);
+            RSAHelper::SetSendKey(key);
+        }
+        if (options_.gamePrivateKey) {
+            std::string key = SecretFile::ReadPrivateKey(*options_.gamePrivateKey);
+            KeepOutOfReports(key);
+            RSAHelper::SetReciveKey(key);
+        }
     } catch (const std::exception& e) {
         throw ShellConfigurationError(e.what());
+    }
+}
+
+void Shell::StartCrashReporter() {
+    CrashReporterSettings settings;
+    settings.folder = options_.data / "CrashReports";
+    settings.collectUrl = options_.crashReports;
+    const auto& app = engine_->app();
+    settings.application = {{"identifier", app.identifier},
+                            {"version", app.version},
+                            {"platform", options_.editor ? "DevelopmentEditor" : "Desktop"}};
+    try {
+        CrashReporter::Current().Configure(std::move(settings));
+    } catch (const std::exception& e) {
+        throw ShellConfigurationError(std::string("crash reports: ") + e.what());
     }
 }
 

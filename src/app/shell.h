@@ -42,6 +42,7 @@ struct ShellOptions {
     std::optional<std::filesystem::path> screenshots;  // pictures of the patch screen's pages
     std::optional<std::filesystem::path> font;         // TrueType font of the UI's texts
     std::optional<std::filesystem::path> guiFont;      // TrueType font of the debug GUI
+    std::string crashReports;  // collection address of the crash reports; empty: none sent
     // Whether the frames are drawn (in a window or offscreen).
     bool draws() const { return window || offscreen || screenshots.has_value(); }
 };
@@ -106,6 +107,7 @@ class Shell {
     void ReadSecrets();
     void RemoveStaleTemporaryFiles();
     void StartGameLog();
+    void StartCrashReporter();
     void PlaceDeveloperTools();
     void OpenWindowView();
 

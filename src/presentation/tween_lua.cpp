@@ -3,7 +3,9 @@
 #include "platform/lua/lua_bindings.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/rotate_mode.h"
+#include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_manager.h"
 
 namespace velmor {
 
@@ -53,6 +55,52 @@ void RegisterEnumerations(LuaEnv& env) {
         .Value("AddLocalAxes", RotateMode::AddLocalAxes);
 }
 
+TweenManager& Manager() {
+    return TweenManager::Current();
+}
+
+void RegisterSequence(LuaEnv& env) {
+    env.Class<Sequence>("Sequence")
+        .Base<Tween>()
+        .Constructor([] { return Sequence::Create(); })
+        .Method("Append", &Sequence::Append)
+        .Method("Prepend", &Sequence::Prepend)
+        .Method("Join", &Sequence::Join)
+        .Method("Insert", &Sequence::Insert)
+        .Method("AppendInterval", &Sequence::AppendInterval)
+        .Method("PrependInterval", &Sequence::PrependInterval)
+        .Method("AppendCallback", &Sequence::AppendCallback)
+        .Method("PrependCallback", &Sequence::PrependCallback)
+        .Method("InsertCallback", &Sequence::InsertCallback)
+        .Property("itemCount", &Sequence::itemCount);
+}
+
+void RegisterSettings(LuaEnv& env) {
+    env.Class<TweenManager>("TweenSettings")
+        .StaticProperty(
+            "defaultEase", [] { return Manager().defaultEase(); },
+            [](Ease ease) { Manager().set_defaultEase(ease); })
+        .StaticProperty(
+            "defaultAutoKill", [] { return Manager().defaultAutoKill(); },
+            [](bool autoKill) { Manager().set_defaultAutoKill(autoKill); })
+        .StaticProperty(
+            "defaultLoopType", [] { return Manager().defaultLoopType(); },
+            [](LoopType type) { Manager().set_defaultLoopType(type); })
+        .StaticProperty(
+            "timeScale", [] { return Manager().timeScale(); },
+            [](float scale) { Manager().set_timeScale(scale); })
+        .StaticMethod("Reset", [] { Manager().ResetSettings(); })
+        .StaticMethod(
+            "KillAll", [](bool complete) { Manager().KillAll(complete); }, Defaults(false))
+        .StaticMethod(
+            "Kill",
+            [](const Object& target, bool complete) { Manager().KillTweensOf(target, complete); },
+            Defaults(false))
+        .StaticMethod("PauseAll", [] { Manager().PauseAll(); })
+        .StaticMethod("PlayAll", [] { Manager().PlayAll(); })
+        .StaticProperty("activeCount", [] { return Manager().activeCount(); });
+}
+
 }  // namespace
 
 void RegisterTween(LuaEnv& env) {
@@ -60,9 +108,10 @@ void RegisterTween(LuaEnv& env) {
     env.Class<Tween>("Tween")
         .Method("SetEase", &Tween::SetEase)
         .Method("SetDelay", &Tween::SetDelay)
-        .Method("SetLoops", &Tween::SetLoops, Defaults(LoopType::Restart))
+        .Method("SetLoops", &Tween::SetLoops, Defaults(std::optional<LoopType>()))
         .Method("SetAutoKill", &Tween::SetAutoKill)
         .Method("SetIgnoreTimeScale", &Tween::SetIgnoreTimeScale)
+        .Method("SetTimeScale", &Tween::SetTimeScale)
         .Method("OnComplete", &Tween::OnComplete)
         .Method("OnStepComplete", &Tween::OnStepComplete)
         .Method("OnUpdate", &Tween::OnUpdate)
@@ -79,7 +128,14 @@ void RegisterTween(LuaEnv& env) {
         .Property("delay", &Tween::delay)
         .Property("elapsed", &Tween::elapsed)
         .Property("loops", &Tween::loops)
-        .Property("completedLoops", &Tween::completedLoops);
+        .Property("completedLoops", &Tween::completedLoops)
+        .Property("timeScale", &Tween::timeScale)
+        .Property("ease", &Tween::ease)
+        .Property("autoKill", &Tween::autoKill)
+        .Property("loopType", &Tween::loopType)
+        .Property("isNested", &Tween::isNested);
+    RegisterSequence(env);
+    RegisterSettings(env);
 }
 
 }  // namespace velmor

@@ -44,7 +44,6 @@ void RegisterMeshRenderer(LuaEnv& env);
 void RegisterSkinnedMeshRenderer(LuaEnv& env);
 void RegisterMeshCollider(LuaEnv& env);
 void RegisterResources(LuaEnv& env);
-void RegisterAssetBundleManager(LuaEnv& env);
 void RegisterWebRequest(LuaEnv& env);
 void RegisterLog(LuaEnv& env);
 void RegisterApplication(LuaEnv& env);

@@ -27,6 +27,29 @@ void RegisterFuncType(LuaEnv& env) {
         .Value("QUICK_SDK_FUNC_TYPE_GET_DEVICE_ID", FuncType::QUICK_SDK_FUNC_TYPE_GET_DEVICE_ID);
 }
 
+void RegisterToolbarPlace(LuaEnv& env) {
+    env.Enum<ToolbarPlace>("ToolbarPlace")
+        .Value("QUICK_SDK_TOOLBAR_TOP_LEFT", ToolbarPlace::QUICK_SDK_TOOLBAR_TOP_LEFT)
+        .Value("QUICK_SDK_TOOLBAR_TOP_RIGHT", ToolbarPlace::QUICK_SDK_TOOLBAR_TOP_RIGHT)
+        .Value("QUICK_SDK_TOOLBAR_MID_LEFT", ToolbarPlace::QUICK_SDK_TOOLBAR_MID_LEFT)
+        .Value("QUICK_SDK_TOOLBAR_MID_RIGHT", ToolbarPlace::QUICK_SDK_TOOLBAR_MID_RIGHT)
+        .Value("QUICK_SDK_TOOLBAR_BOT_LEFT", ToolbarPlace::QUICK_SDK_TOOLBAR_BOT_LEFT)
+        .Value("QUICK_SDK_TOOLBAR_BOT_RIGHT", ToolbarPlace::QUICK_SDK_TOOLBAR_BOT_RIGHT);
+}
+
+void RegisterShareInfo(LuaEnv& env) {
+    env.Class<ShareInfo>("ShareInfo")
+        .Constructor<>()
+        .Field("title", &ShareInfo::title)
+        .Field("content", &ShareInfo::content)
+        .Field("imagePath", &ShareInfo::imagePath)
+        .Field("imageUrl", &ShareInfo::imageUrl)
+        .Field("url", &ShareInfo::url)
+        .Field("type", &ShareInfo::type)
+        .Field("shareTo", &ShareInfo::shareTo)
+        .Field("extrasParams", &ShareInfo::extrasParams);
+}
+
 void RegisterOrderInfo(LuaEnv& env) {
     env.Class<OrderInfo>("OrderInfo")
         .Constructor<>()
@@ -101,6 +124,8 @@ void RegisterSdk(LuaEnv& env) {
 
 void RegisterChannelSdk(LuaEnv& env) {
     RegisterFuncType(env);
+    RegisterToolbarPlace(env);
+    RegisterShareInfo(env);
     RegisterOrderInfo(env);
     RegisterGameRoleInfo(env);
     RegisterResults(env);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/secret_texts.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 
@@ -115,11 +116,14 @@ void QuickSdkProxy::onInitFailed(const ErrorMsg& message) {
 
 void QuickSdkProxy::onLoginSuccess(const UserInfo& userInfo) {
     Log::Info("on quick sdk login success");
+    // The login token never goes into a crash report.
+    SecretTexts::Add(userInfo.token);
     Deliver(_onLoginSuccess, userInfo);
 }
 
 void QuickSdkProxy::onSwitchAccountSuccess(const UserInfo& userInfo) {
     Log::Info("on switch account success");
+    SecretTexts::Add(userInfo.token);
     Deliver(_onSwitchAccount, userInfo);
 }
 

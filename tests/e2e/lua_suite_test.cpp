@@ -44,10 +44,12 @@ TEST(LuaSuite, EveryCasePassesInTheRealShell) {
     installed.baseUrl = publisher.baseUrl();
     PackContent(installed);
 
+    // Frames on the virtual clock cost next to nothing while the boot waits for the
+    // publisher, so the limit is a guard against a hang, not a time.
     auto outcome =
         RunVelmor(dir.path(), "run --package " + Quoted(dir / "package") + " --data " +
                                   Quoted(dir / "data") + " --pass-file " +
-                                  Quoted(dir / "pass.txt") + " --fast --yes --frames 20000");
+                                  Quoted(dir / "pass.txt") + " --fast --yes --frames 2000000");
     std::istringstream log(outcome.err);
     std::string line;
     int passed = 0;

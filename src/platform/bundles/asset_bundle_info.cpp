@@ -1,5 +1,7 @@
 #include "platform/bundles/asset_bundle_info.h"
 
+#include <stdexcept>
+
 #include "platform/base/path_inside.h"
 
 namespace velmor {
@@ -38,6 +40,13 @@ bool IsSafeRelativePath(std::string_view path) {
         start = end + 1;
     }
     return true;
+}
+
+std::shared_ptr<Object> AssetBundleInfo::LoadAsset(const std::string& assetName) const {
+    if (unloaded)
+        throw std::logic_error("the asset bundle " + name + " has been unloaded");
+    auto it = assets.find(assetName);
+    return it == assets.end() ? nullptr : it->second;
 }
 
 }  // namespace velmor

@@ -25,6 +25,12 @@ struct AssetBundleInfo {
     AssetKind kind = AssetKind::Texture;
     std::shared_ptr<Object> mainAsset;  // a Texture, Shader or TextAsset
     std::map<std::string, std::shared_ptr<Object>> assets;
+    // Set once the manager has let the bundle go; its assets stay with those who hold them.
+    bool unloaded = false;
+
+    // The asset of that name, or null when the bundle has none; throws std::logic_error
+    // once the bundle is unloaded.
+    std::shared_ptr<Object> LoadAsset(const std::string& assetName) const;
 };
 
 // Called with the loaded bundle, or null when it cannot be loaded.

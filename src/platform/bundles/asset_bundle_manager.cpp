@@ -1,6 +1,7 @@
 #include "platform/bundles/asset_bundle_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/base/path_inside.h"
 #include "platform/bundles/asset_bundle_reader.h"
@@ -74,8 +75,8 @@ void AssetBundleManager::Load(std::string name, int priority, AssetBundleCallbac
         return;
     }
     if (auto it = loaded_.find(name); it != loaded_.end()) {
-        Queue(priority, [onLoaded = std::move(onLoaded), info = it->second, name] {
-            Answer(onLoaded, info, name);
+        Queue(priority, [this, onLoaded = std::move(onLoaded), info = it->second, name] {
+            Deliver(onLoaded, info, name);
         });
         return;
     }
@@ -102,7 +103,58 @@ void AssetBundleManager::Complete(const std::shared_ptr<AssetBundleLoader>& load
         cache_.Remove(name);
     auto waiting = std::move(loader->waiting_);
     for (const auto& callback : waiting)
-        Answer(callback, info, name);
+        Deliver(callback, info, name);
+}
+
+void AssetBundleManager::Deliver(const AssetBundleCallback& callback,
+                                 const std::shared_ptr<AssetBundleInfo>& info,
+                                 const std::string& name) {
+    // Counted before the call, so a callback that unloads gives back its own reference.
+    if (info && !info->unloaded)
+        ++references_[name];
+    Answer(callback, info, name);
+}
+
+void AssetBundleManager::LoadAssetAsync(std::shared_ptr<AssetBundleInfo> bundle,
+                                        const std::string& assetName,
+                                        std::function<void(std::shared_ptr<Object>)> onLoaded) {
+    if (!bundle)
+        throw std::invalid_argument("LoadAssetAsync needs a bundle");
+    Queue(0, [bundle = std::move(bundle), assetName, onLoaded = std::move(onLoaded)] {
+        if (!onLoaded)
+            return;
+        std::shared_ptr<Object> asset = bundle->unloaded ? nullptr : bundle->LoadAsset(assetName);
+        try {
+            onLoaded(asset);
+        } catch (const std::exception& e) {
+            Log::Error("the callback for asset " + assetName + " of bundle " + bundle->name +
+                       " failed: " + e.what());
+        }
+    });
+}
+
+int AssetBundleManager::ReferenceCount(const std::string& name) const {
+    auto it = references_.find(WithoutExtension(name));
+    return it == references_.end() ? 0 : it->second;
+}
+
+int AssetBundleManager::UnloadBundle(const std::string& name) {
+    std::string key = WithoutExtension(name);
+    auto it = references_.find(key);
+    if (it == references_.end())
+        return 0;
+    if (--it->second > 0)
+        return it->second;
+    Forget(key);
+    return 0;
+}
+
+void AssetBundleManager::Forget(const std::string& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) {
+        it->second->unloaded = true;
+        loaded_.erase(it);
+    }
+    references_.erase(name);
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleManager::Read(const std::string& name) const {
@@ -122,11 +174,14 @@ std::shared_ptr<AssetBundleInfo> AssetBundleManager::Read(const std::string& nam
 }
 
 void AssetBundleManager::RemoveBundle(const std::string& name) {
-    loaded_.erase(WithoutExtension(name));
+    Forget(WithoutExtension(name));
 }
 
 void AssetBundleManager::RemoveAllBundles() {
+    for (auto& [name, info] : loaded_)
+        info->unloaded = true;
     loaded_.clear();
+    references_.clear();
     std::erase_if(cache_.loaders_, [](const auto& entry) { return entry.second->isDone(); });
 }
 

@@ -21,6 +21,9 @@ namespace velmor {
 //
 // A missing or damaged bundle, or a name that would leave the bundle folder,
 // is logged with its name and answered with null.
+//
+// Each load answered with a bundle counts one reference to it; UnloadBundle gives one
+// back, and the bundle is let go when none is left. RemoveBundle lets it go at once.
 class AssetBundleManager : public Singleton<AssetBundleManager> {
   public:
     static std::filesystem::path BundleFolder();
@@ -38,7 +41,17 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     AssetBundleLoaderCache& loaderCache() { return cache_; }
     bool IsLoaded(const std::string& name) const { return loaded_.contains(name); }
 
-    // Lets go of a loaded bundle; later loads read it again.
+    // Answers with the bundle's asset of that name (null when it has none, or when the
+    // bundle has been unloaded by then) in a later frame.
+    void LoadAssetAsync(std::shared_ptr<AssetBundleInfo> bundle, const std::string& assetName,
+                        std::function<void(std::shared_ptr<Object>)> onLoaded);
+
+    // The loads answered with the bundle and not yet given back.
+    int ReferenceCount(const std::string& name) const;
+    // Gives back one reference; lets the bundle go when it was the last. Returns the
+    // references left; a bundle that is not loaded gives 0.
+    int UnloadBundle(const std::string& name);
+    // Lets go of a loaded bundle whatever its references; later loads read it again.
     void RemoveBundle(const std::string& name);
     // Lets go of every loaded bundle and the finished loaders; loads still running go on.
     void RemoveAllBundles();
@@ -57,10 +70,15 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     void Complete(const std::shared_ptr<AssetBundleLoader>& loader);
     std::shared_ptr<AssetBundleInfo> Read(const std::string& name) const;
     void Queue(int priority, std::function<void()> run);
+    // Answers a load; a bundle still loaded gains a reference.
+    void Deliver(const AssetBundleCallback& callback, const std::shared_ptr<AssetBundleInfo>& info,
+                 const std::string& name);
+    void Forget(const std::string& name);
 
     bool initialized_ = false;
     AssetBundleLoaderCache cache_;
     std::map<std::string, std::shared_ptr<AssetBundleInfo>> loaded_;
+    std::map<std::string, int> references_;
     std::vector<Pending> pending_;
     uint64_t nextSequence_ = 0;
 };

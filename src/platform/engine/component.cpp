@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/traced_error.h"
@@ -12,7 +13,9 @@
 namespace velmor {
 
 void LogMomentFailure(const Object& target, const char* moment, const std::exception& error) {
-    LogFailure(target.typeName() + "." + moment + " failed: " + error.what(), error);
+    std::string where = target.typeName() + "." + moment;
+    LogFailure(where + " failed: " + error.what(), error);
+    HandledErrors::Report(std::move(where), error);
 }
 
 Transform& Component::transform() const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/traced_error.h"
@@ -118,6 +119,7 @@ void Engine::RunHooks(FrameStage stage) {
             run();
         } catch (const std::exception& e) {
             LogFailure(std::string("frame stage failed: ") + e.what(), e);
+            HandledErrors::Report("a frame stage", e);
         }
     }
 }

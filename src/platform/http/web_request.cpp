@@ -384,7 +384,13 @@ void WebRequest::Configure(Transfer& transfer) {
     }
     if (method_ == Method::Put) {
         transfer.upload = std::move(body_);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        if (method_ == Method::Put) {
+            curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.upload.size()));
+        }
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnUpload);
         curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
         curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, OnUploadSeek);

@@ -57,6 +57,18 @@ struct PayResult {
     std::string extraParam;
 };
 
+// What the game shares through the channel's share function.
+struct ShareInfo {
+    std::string title;
+    std::string content;
+    std::string imagePath;
+    std::string imageUrl;
+    std::string url;
+    std::string type;
+    std::string shareTo;
+    std::string extrasParams;
+};
+
 // The SDK's numbers for optional channel functions.
 enum class FuncType {
     QUICK_SDK_FUNC_TYPE_UNDEFINED = 0,
@@ -70,6 +82,16 @@ enum class FuncType {
     QUICK_SDK_FUNC_TYPE_ENTER_CUSTOMER_CENTER = 108,
     QUICK_SDK_FUNC_TYPE_QUERY_GOODS_INFO = 109,
     QUICK_SDK_FUNC_TYPE_GET_DEVICE_ID = 112,
+};
+
+// Where the channel's floating toolbar stands when it is shown.
+enum class ToolbarPlace {
+    QUICK_SDK_TOOLBAR_TOP_LEFT = 1,
+    QUICK_SDK_TOOLBAR_TOP_RIGHT = 2,
+    QUICK_SDK_TOOLBAR_MID_LEFT = 3,
+    QUICK_SDK_TOOLBAR_MID_RIGHT = 4,
+    QUICK_SDK_TOOLBAR_BOT_LEFT = 5,
+    QUICK_SDK_TOOLBAR_BOT_RIGHT = 6,
 };
 
 }  // namespace velmor

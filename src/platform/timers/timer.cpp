@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/traced_error.h"
 
@@ -57,6 +58,7 @@ void Timer::Fire() {
         callback_();
     } catch (const std::exception& e) {
         LogFailure(std::string("A timer callback failed: ") + e.what(), e);
+        HandledErrors::Report("a timer callback", e);
         cancelled_ = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/handled_errors.h"
 #include "platform/engine/log.h"
 #include "platform/engine/traced_error.h"
 
@@ -28,18 +29,27 @@ void Run(TweenCallback callback) {
         callback();
     } catch (const std::exception& e) {
         LogFailure(std::string("A tween callback failed: ") + e.what(), e);
+        HandledErrors::Report("a tween callback", e);
     }
 }
 
 }  // namespace
 
-Tween::Tween(std::weak_ptr<const Object> target, float duration, Ease ease)
-    : target_(std::move(target)), duration_(duration > 0 ? duration : 0), ease_(ease) {}
+Tween::Tween(std::weak_ptr<const Object> target, float duration, std::optional<Ease> ease)
+    : target_(std::move(target)),
+      duration_(duration > 0 ? duration : 0),
+      ease_(ease.value_or(Ease::OutQuad)),
+      takesDefaultEase_(!ease) {}
 
 Tween::~Tween() = default;
 
+void Tween::RunCallback(TweenCallback callback) {
+    Run(std::move(callback));
+}
+
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
+    takesDefaultEase_ = false;
     return *this;
 }
 
@@ -50,19 +60,33 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
-Tween& Tween::SetLoops(int loops, LoopType type) {
+Tween& Tween::SetLoops(int loops, std::optional<LoopType> type) {
     loops_ = loops < 0 ? -1 : std::max(loops, 1);
-    loopType_ = type;
+    loopType_ = type.value_or(defaultLoopType_);
     return *this;
+}
+
+void Tween::SetDuration(float seconds) {
+    duration_ = seconds > 0 ? seconds : 0;
+}
+
+double Tween::fullDuration() const {
+    return delay_ + static_cast<double>(duration_) * (loops_ < 0 ? 1 : loops_);
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
     autoKill_ = autoKill;
+    autoKillGiven_ = true;
     return *this;
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
     ignoreTimeScale_ = ignore;
+    return *this;
+}
+
+Tween& Tween::SetTimeScale(float scale) {
+    timeScale_ = scale > 0 ? scale : 0;
     return *this;
 }
 
@@ -112,6 +136,7 @@ void Tween::Restart(bool includeDelay) {
     complete_ = false;
     playing_ = true;
     delayLeft_ = includeDelay ? delay_ : 0;
+    Rewound();
     if (begun_)
         ShowLoop(0, 0);
 }
@@ -144,6 +169,7 @@ void Tween::Kill(bool complete) {
     playing_ = false;
     TweenCallback onKill = std::move(onKill_);
     ReleaseCallbacks();
+    Killed();
     Run(onKill);
 }
 
@@ -196,7 +222,29 @@ void Tween::EnsureBegun() {
     Begin();
 }
 
+void Tween::SeekTo(double time) {
+    if (destroyed() || TargetGone())
+        return;
+    double played = time - delay_;
+    if (played < 0) {
+        if (begun_)
+            ShowLoop(0, 0);
+        return;
+    }
+    EnsureBegun();
+    int loops = loops_ < 0 ? 1 : loops_;
+    int loop = loops - 1;
+    double fraction = 1;
+    if (duration_ > kTolerance) {
+        loop = std::min(static_cast<int>(played / duration_), loops - 1);
+        fraction = std::min(1.0, (played - loop * static_cast<double>(duration_)) / duration_);
+    }
+    elapsed_ = fraction * duration_;
+    ShowLoop(loop, fraction);
+}
+
 void Tween::ShowLoop(int loop, double fraction) {
+    shownLoop_ = loop;
     float t = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1)
         t = 1 - t;

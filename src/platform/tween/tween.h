@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/object.h"
 #include "platform/tween/ease.h"
@@ -38,12 +39,15 @@ class Tween : public Object {
     Tween& SetEase(Ease ease);
     // Seconds to wait before the first play; also waited on every restart.
     Tween& SetDelay(float seconds);
-    // How many times it plays; -1 (or any negative count) repeats until killed.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // How many times it plays; -1 (or any negative count) repeats until killed. Without a
+    // type, the default loop type of the tween settings.
+    Tween& SetLoops(int loops, std::optional<LoopType> type = std::nullopt);
     // Off: a complete tween stays alive, so it can be restarted or rewound.
     Tween& SetAutoKill(bool autoKill);
     // On: advances in real time, also while the game's time scale is 0.
     Tween& SetIgnoreTimeScale(bool ignore);
+    // How fast it plays, 1 being its own pace; times the settings' time scale.
+    Tween& SetTimeScale(float scale);
     // Replace the callback of the same kind. A killed tween keeps none.
     Tween& OnComplete(TweenCallback callback);
     Tween& OnStepComplete(TweenCallback callback);  // after each loop but the last
@@ -73,14 +77,32 @@ class Tween : public Object {
     int completedLoops() const { return completedLoops_; }
     bool autoKill() const { return autoKill_; }
     bool ignoresTimeScale() const { return ignoreTimeScale_; }
+    float timeScale() const { return timeScale_; }
+    // Delay and every loop (an endless tween counts one loop): its length in a sequence.
+    double fullDuration() const;
+    // In a sequence, which plays it instead of the tween manager.
+    bool isNested() const { return parent_ != nullptr; }
     // Seconds played in the current loop.
     double elapsed() const { return elapsed_; }
     // The target object is gone or destroyed.
-    bool TargetGone() const;
+    virtual bool TargetGone() const;
 
   protected:
-    // `target` is the object whose end ends the tween.
-    Tween(std::weak_ptr<const Object> target, float duration, Ease ease = Ease::OutQuad);
+    // `target` is the object whose end ends the tween. Without an ease, the default ease of
+    // the tween settings.
+    Tween(std::weak_ptr<const Object> target, float duration,
+          std::optional<Ease> ease = std::nullopt);
+
+    void SetDuration(float seconds);
+    bool begun() const { return begun_; }
+    // The loop being shown by the current Render.
+    int shownLoop() const { return shownLoop_; }
+    // After a kill, once the tween is destroyed.
+    virtual void Killed() {}
+    // Runs a copy of a callback; what it throws is logged and ends only the callback.
+    static void RunCallback(TweenCallback callback);
+    // On a restart or rewind, before the start is shown again.
+    virtual void Rewound() {}
 
     // Reads the start value: once, when the tween first plays.
     virtual void Begin() = 0;
@@ -90,7 +112,10 @@ class Tween : public Object {
 
   private:
     friend class TweenManager;
+    friend class Sequence;
 
+    // Shows the tween `time` seconds after its start (delay included), without callbacks.
+    void SeekTo(double time);
     void Advance(double deltaTime);
     void EnsureBegun();
     void ShowLoop(int loop, double fraction);
@@ -105,6 +130,12 @@ class Tween : public Object {
     LoopType loopType_ = LoopType::Restart;
     bool autoKill_ = true;
     bool ignoreTimeScale_ = false;
+    float timeScale_ = 1;
+    bool takesDefaultEase_;
+    bool autoKillGiven_ = false;
+    LoopType defaultLoopType_ = LoopType::Restart;
+    const Tween* parent_ = nullptr;
+    int shownLoop_ = 0;
     TweenCallback onComplete_;
     TweenCallback onStepComplete_;
     TweenCallback onUpdate_;

@@ -31,6 +31,11 @@ std::shared_ptr<Tween> TweenManager::Start(std::shared_ptr<Tween> tween) {
         tween->Kill();
         return tween;
     }
+    if (tween->takesDefaultEase_)
+        tween->ease_ = defaultEase_;
+    if (!tween->autoKillGiven_)
+        tween->autoKill_ = defaultAutoKill_;
+    tween->defaultLoopType_ = defaultLoopType_;
     tween->startFrame_ = engine_.clock().frameCount();
     tweens_.push_back(tween);
     return tween;
@@ -59,10 +64,17 @@ void TweenManager::PlayAll() {
         tween->Play();
 }
 
+void TweenManager::ResetSettings() {
+    defaultEase_ = Ease::OutQuad;
+    defaultAutoKill_ = true;
+    defaultLoopType_ = LoopType::Restart;
+    timeScale_ = 1;
+}
+
 size_t TweenManager::activeCount() const {
     size_t count = 0;
     for (const auto& tween : tweens_)
-        if (!tween->destroyed())
+        if (!tween->destroyed() && !tween->isNested())
             ++count;
     return count;
 }
@@ -72,15 +84,19 @@ void TweenManager::Tick(double deltaTime, double unscaledDeltaTime, int64_t fram
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
-        if (tween->destroyed() || frame <= tween->startFrame_)
+        // A sequence plays the tweens it holds.
+        if (tween->destroyed() || tween->isNested() || frame <= tween->startFrame_)
             continue;
         if (tween->TargetGone()) {
             tween->Kill();
             continue;
         }
-        tween->Advance(tween->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        double step = tween->ignoresTimeScale() ? unscaledDeltaTime : deltaTime;
+        tween->Advance(step * timeScale_ * tween->timeScale());
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) { return tween->destroyed(); });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
+        return tween->destroyed() || tween->isNested();
+    });
 }
 
 }  // namespace velmor

@@ -22,9 +22,22 @@ class TweenManager {
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // Takes a new tween into the run. A tween on a missing or destroyed target is
-    // logged and handed back killed.
+    // Takes a new tween into the run, with the settings' defaults for what it was not given.
+    // A tween on a missing or destroyed target is logged and handed back killed.
     std::shared_ptr<Tween> Start(std::shared_ptr<Tween> tween);
+
+    // Settings of the tweens started from now on: ease, auto-kill, loop type.
+    Ease defaultEase() const { return defaultEase_; }
+    void set_defaultEase(Ease ease) { defaultEase_ = ease; }
+    bool defaultAutoKill() const { return defaultAutoKill_; }
+    void set_defaultAutoKill(bool autoKill) { defaultAutoKill_ = autoKill; }
+    LoopType defaultLoopType() const { return defaultLoopType_; }
+    void set_defaultLoopType(LoopType type) { defaultLoopType_ = type; }
+    // How fast every tween plays (0 stops them all), times each tween's own scale.
+    float timeScale() const { return timeScale_; }
+    void set_timeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+    // The settings an engine starts with.
+    void ResetSettings();
 
     // Kills every tween on the target (the scene object, for tweens of its transform).
     void KillTweensOf(const Object& target, bool complete = false);
@@ -43,6 +56,10 @@ class TweenManager {
 
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    Ease defaultEase_ = Ease::OutQuad;
+    bool defaultAutoKill_ = true;
+    LoopType defaultLoopType_ = LoopType::Restart;
+    float timeScale_ = 1;
 };
 
 // Makes a tween of type T and starts it: StartTween<ValueTween<float>>(target, ...).
