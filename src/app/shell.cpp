@@ -8,11 +8,14 @@
 
 #include "app/script_surface.h"
 #include "boot/patch_scene.h"
+#include "boot/records/version_config.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
 #include "devtools/gm.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/json_record.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/gui/debug_gui.h"
@@ -48,6 +51,26 @@ void RequireFolder(const fs::path& folder, const char* what) {
     if (!fs::is_directory(folder, error))
         throw ShellConfigurationError(std::string(what) + " " + folder.string() +
                                       " is not a folder");
+}
+
+// A development pack names its servers by the placeholder; without an address to fill in,
+// every request of the boot would fail on it.
+void RequirePublisherWhereNeeded(const ShellOptions& options) {
+    if (!options.publisher.empty())
+        return;
+    fs::path file = options.package / "version";
+    VersionConfig record;
+    try {
+        record = ParseRecord<VersionConfig>(ReadWholeFile(file), file.string());
+    } catch (const std::exception&) {
+        return;  // the boot reports a record it cannot read
+    }
+    for (const std::string* address : {&record.versionUrl, &record.hotfixUrl})
+        if (address->find(kPublisherPlaceholder) != std::string::npos)
+            throw ShellConfigurationError(
+                file.string() + " names its servers by {base} (" + *address +
+                "): give --publisher URL, the address velmor serve prints, or pack with "
+                "--base-url URL");
 }
 
 }  // namespace
@@ -96,6 +119,7 @@ fs::path DefaultDataFolder(const std::string& appId) {
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     RequireFolder(options_.package, "package folder");
     RequireFolder(options_.resources, "resources folder");
+    RequirePublisherWhereNeeded(options_);
     std::error_code error;
     fs::create_directories(options_.data, error);
     if (error)
@@ -120,6 +144,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     ConfigureEngine();
     OpenSettings();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
+    PatchScene::publisherAddress = options_.publisher;
     LuaEnv::SetStateInitializer(RegisterScriptSurface);
     LuaInstance::SetBootControllerFactory(
         [](SceneObject& object) { object.AddComponent<PatchScene>(); });

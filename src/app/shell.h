@@ -29,13 +29,16 @@ struct ShellOptions {
     int screenHeight = 640;
     std::string appId = "com.velmor.game";
     std::string zuzaviAppId;  // identifier of the ZuZavi edition; empty: none
-    bool editor = false;      // development platform: plain-text scripts
-    bool fast = false;        // virtual clock, no frame pacing
-    bool yes = false;         // answer prompts with confirm
-    bool view = true;         // draw the UI in the terminal
-    int64_t frames = -1;      // stop after this many frames; -1: until quit
-    SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
-    bool window = false;      // show the debug GUI in a window (otherwise headless)
+    // The publisher's address ("http://host:port"), filled in for "{base}" in the
+    // package's records; empty: the records must name their servers themselves.
+    std::string publisher;
+    bool editor = false;   // development platform: plain-text scripts
+    bool fast = false;     // virtual clock, no frame pacing
+    bool yes = false;      // answer prompts with confirm
+    bool view = true;      // draw the UI in the terminal
+    int64_t frames = -1;   // stop after this many frames; -1: until quit
+    SdkConfiguration sdk;  // keys, analytics hosts and simulated SDK answers
+    bool window = false;   // show the debug GUI in a window (otherwise headless)
     std::optional<std::filesystem::path> guiFont;  // TrueType font of the debug GUI
 };
 

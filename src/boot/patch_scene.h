@@ -84,6 +84,10 @@ class PatchScene : public Component {
     static inline std::string persisUrl;
     // The application identifier of the ZuZavi edition (configuration; empty: none).
     static inline std::string zuzaviIdentifier;
+    // The publisher's address that stands for kPublisherPlaceholder in the addresses of
+    // the version record (configuration; empty: none). The records keep the placeholder,
+    // so a publisher on another port serves the same storage.
+    static inline std::string publisherAddress;
     // Extraction progress shared with the worker threads.
     static inline std::atomic<bool> showExtractProgress{false};
     static inline std::atomic<float> totalExtractNum{0};
@@ -184,6 +188,8 @@ class PatchScene : public Component {
     void ShowPage(int page);
     void ShowPage(int page, const std::string& caption);
     void SetHexiePage(int page);
+    // An address of the version record with the publisher's address filled in.
+    static std::string ServerAddress(std::string address);
 
     // Local version check.
     std::string GetCacheVersion();
