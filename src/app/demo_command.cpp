@@ -153,8 +153,8 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     Shell running(shell);
     running.Boot();
     int status = running.Run();
-    if (!running.giveUpReason().empty())
-        context.err << "velmor: " << running.giveUpReason() << std::endl;
+    if (!running.endReason().empty())
+        context.err << "velmor: " << running.endReason() << std::endl;
     return status;
 }
 

@@ -145,6 +145,8 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     OpenSettings();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
     PatchScene::publisherAddress = options_.publisher;
+    PatchScene::unattended =
+        !options_.view || isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1;
     LuaEnv::SetStateInitializer(RegisterScriptSurface);
     LuaInstance::SetBootControllerFactory(
         [](SceneObject& object) { object.AddComponent<PatchScene>(); });
@@ -153,8 +155,7 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
         viewOptions.autoConfirm = options_.yes;
         viewOptions.routeLog = !options_.log;
         viewOptions.onGiveUp = [this](const std::string& reason) {
-            giveUpReason_ = reason;
-            engine_->RequestQuit(kGaveUpStatus);
+            engine_->RequestQuit(kGaveUpStatus, reason);
         };
         view_ = std::make_unique<TerminalView>(viewOptions);
         view_->Attach(*engine_);

@@ -84,13 +84,14 @@ class Shell {
     // Places the main camera (its fitting starts first) and the boot controller.
     void Boot();
     // Runs frames until the scripts quit, the frame limit is reached, `--yes` gives up
-    // or Interrupt() is called; returns the exit status (0; kGaveUpStatus, with
-    // giveUpReason(); 128 + the signal after an interrupt).
+    // or Interrupt() is called; returns the exit status (0; kGaveUpStatus or
+    // PatchScene::kScriptFailedStatus, with endReason(); 128 + the signal after an interrupt).
     int Run();
     // Ends Run() at the end of the current frame; safe from a signal handler.
     static void Interrupt(int signal);
-    // Why `--yes` gave up (one line), or empty.
-    const std::string& giveUpReason() const { return giveUpReason_; }
+    // Why the run ended when the game did not end it (one line: `--yes` gave up, the
+    // game's script failed to start), or empty.
+    const std::string& endReason() const { return engine_->quitReason(); }
 
     static constexpr int kGaveUpStatus = 3;
 
@@ -103,7 +104,6 @@ class Shell {
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
-    std::string giveUpReason_;
 };
 
 // While it lives, SIGINT and SIGTERM call Shell::Interrupt, so a run ends at the end of

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -57,8 +59,13 @@ class Engine {
     // Application pause (true) and resume (false): OnApplicationPause on active components.
     void SetPaused(bool paused);
 
-    void RequestQuit(int status) { quitStatus_ = status; }
+    // Ends the run after this frame; the reason, when given, says why in one line.
+    void RequestQuit(int status, std::string reason = {}) {
+        quitStatus_ = status;
+        quitReason_ = std::move(reason);
+    }
     std::optional<int> quitStatus() const { return quitStatus_; }
+    const std::string& quitReason() const { return quitReason_; }
 
   private:
     struct Hook {
@@ -78,6 +85,7 @@ class Engine {
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     std::optional<int> quitStatus_;
+    std::string quitReason_;
     Engine* previous_ = nullptr;
 };
 
