@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/run_settings.h"
 #include "app/shell.h"
 #include "content/content_packer.h"
 #include "net/sample_game_server.h"
@@ -27,6 +28,7 @@ struct DemoOptions {
     bool fast = false;
     bool yes = false;
     bool fresh = false;
+    bool verbose = false;
 };
 
 // The demo game that ships with the program: installed, or in the source tree.
@@ -150,11 +152,15 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.resources = resources;
     shell.fast = options.fast;
     shell.yes = options.yes;
+    shell.verbose = options.verbose;
     Shell running(shell);
     running.Boot();
     int status = running.Run();
-    if (!running.endReason().empty())
-        context.err << "velmor: " << running.endReason() << std::endl;
+    // Stopped while the log still goes where the run's went.
+    publisher.Stop();
+    game.Stop();
+    context.out.flush();
+    running.ReportEnd(context.err);
     return status;
 }
 
@@ -169,6 +175,7 @@ void AddDemoCommand(CLI::App& app, const CommandContext& context, int& status) {
     command->add_flag("--yes", options->yes, "Answer every prompt with its confirm button");
     command->add_flag("--fresh", options->fresh,
                       "Clear the demo's data directory first (first-run path again)");
+    command->add_flag("--verbose", options->verbose, FindRunSetting("verbose")->help);
     command
         ->add_option("--data", options->data,
                      "The demo's data directory (default: velmor/demo in the user's state folder)")

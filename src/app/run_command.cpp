@@ -120,8 +120,7 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         shell.Boot();
         status = shell.Run();
         context.out.flush();
-        if (!shell.endReason().empty())
-            context.err << "velmor: " << shell.endReason() << std::endl;
+        shell.ReportEnd(context.err);
     });
 }
 

@@ -130,7 +130,12 @@ constexpr RunSetting kRunSettings[] = {
      "Show the debug GUI (F1: battle-event editor) in a window", Set<&ShellOptions::window>},
     {"frames", SettingKind::Count, "N", "Stop after N frames", SetFrames},
     {"log", SettingKind::Path, "FILE",
-     "Append the log to FILE instead of writing it to standard error", Set<&ShellOptions::log>},
+     "Append the log to FILE: instead of standard error, or on a terminal instead of "
+     "velmor.log in the data folder",
+     Set<&ShellOptions::log>},
+    {"verbose", SettingKind::Flag, nullptr,
+     "On a terminal, show the log above the patch screen too (it goes to its file anyway)",
+     Set<&ShellOptions::verbose>},
     {"peer-public-key", SettingKind::Path, "FILE", "The peer's RSA public key (XML key text)",
      Set<&ShellOptions::peerPublicKey>},
     {"game-private-key", SettingKind::Path, "FILE",

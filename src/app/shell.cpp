@@ -29,6 +29,8 @@ namespace velmor {
 
 namespace {
 
+// The log's file in the data folder when the terminal shows the screen.
+constexpr const char* kLogFileName = "velmor.log";
 // The shell's convention for a run ended by a signal: 128 + its number.
 constexpr int kSignalStatusBase = 128;
 // Half the height of the design (11.36 world units) that the scenes are made for.
@@ -125,6 +127,9 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     if (error)
         throw ShellConfigurationError("data folder " + options_.data.string() +
                                       " cannot be created: " + error.message());
+    screenInTerminal_ = options_.view && !options_.windowShowsScreen && isatty(STDOUT_FILENO) == 1;
+    if (screenInTerminal_ && !options_.log)
+        options_.log = options_.data / kLogFileName;
     if (options_.screenWidth <= 0 || options_.screenHeight <= 0)
         throw ShellConfigurationError("screen size must be positive");
     ReadSecrets();
@@ -153,7 +158,9 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     if (options_.view) {
         TerminalViewOptions viewOptions;
         viewOptions.autoConfirm = options_.yes;
-        viewOptions.routeLog = !options_.log;
+        // On a terminal the screen is drawn there and the log goes to its file; the view
+        // shows the lines above the screen only when asked.
+        viewOptions.routeLog = screenInTerminal_ ? options_.verbose : !options_.log;
         viewOptions.onGiveUp = [this](const std::string& reason) {
             engine_->RequestQuit(kGaveUpStatus, reason);
         };
@@ -170,7 +177,15 @@ Shell::~Shell() {
     if (SettingsStore::IsOpen())
         SettingsStore::Close();
     if (options_.log)
-        Log::SetSink(nullptr);
+        Log::CloseFile();
+}
+
+void Shell::ReportEnd(std::ostream& err) const {
+    if (screenInTerminal_)
+        err << "log: " << fs::absolute(*options_.log).lexically_normal().string() << "\n";
+    if (!endReason().empty())
+        err << "velmor: " << endReason() << "\n";
+    err.flush();
 }
 
 void Shell::ReadSecrets() {
@@ -239,6 +254,14 @@ void Shell::PlaceDeveloperTools() {
 }
 
 int Shell::Run() {
+    int status = RunFrames();
+    // The run is over: the terminal is the program's again, for what it says at the end.
+    if (view_)
+        view_->Detach();
+    return status;
+}
+
+int Shell::RunFrames() {
     for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (int signal = interruptSignal.load())
             return kSignalStatusBase + signal;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct ShellOptions {
     std::filesystem::path package;    // packaged files: "version", "manifest", "LuaPath.zip"
     std::filesystem::path data;       // persistent storage root and writable data directory
     std::filesystem::path resources;  // the shell's own resources (patch screen, pictures)
-    std::optional<std::filesystem::path> passFile;        // the script-code pass phrase
-    std::optional<std::filesystem::path> log;             // log file instead of standard error
+    std::optional<std::filesystem::path> passFile;  // the script-code pass phrase
+    // The log file: instead of standard error, or on a terminal instead of velmor.log in
+    // the data folder.
+    std::optional<std::filesystem::path> log;
     std::optional<std::filesystem::path> peerPublicKey;   // RSA key the scripts encipher with
     std::optional<std::filesystem::path> gamePrivateKey;  // RSA key the scripts decipher with
     int screenWidth = 1136;
@@ -36,6 +39,10 @@ struct ShellOptions {
     bool fast = false;     // virtual clock, no frame pacing
     bool yes = false;      // answer prompts with confirm
     bool view = true;      // draw the UI in the terminal
+    bool verbose = false;  // on a terminal: the log lines above the screen too
+    // A window shows the screen: the terminal keeps the log on standard error, as it
+    // does when it is not a terminal.
+    bool windowShowsScreen = false;
     int64_t frames = -1;   // stop after this many frames; -1: until quit
     SdkConfiguration sdk;  // keys, analytics hosts and simulated SDK answers
     bool window = false;   // show the debug GUI in a window (otherwise headless)
@@ -92,6 +99,11 @@ class Shell {
     // Why the run ended when the game did not end it (one line: `--yes` gave up, the
     // game's script failed to start), or empty.
     const std::string& endReason() const { return engine_->quitReason(); }
+    // Whether the terminal shows the screen (and the log goes to a file).
+    bool screenInTerminal() const { return screenInTerminal_; }
+    // What a run tells at its end: where the log is when the terminal showed the screen,
+    // then endReason() as the last line.
+    void ReportEnd(std::ostream& err) const;
 
     static constexpr int kGaveUpStatus = 3;
 
@@ -100,10 +112,12 @@ class Shell {
     void OpenSettings();
     void ReadSecrets();
     void PlaceDeveloperTools();
+    int RunFrames();
 
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
+    bool screenInTerminal_ = false;
 };
 
 // While it lives, SIGINT and SIGTERM call Shell::Interrupt, so a run ends at the end of
