@@ -10,7 +10,6 @@
 #include <ostream>
 
 #include "boot/records/version_config.h"
-
 #include "net/sample_game_server.h"
 #include "publisher/dev_publisher.h"
 

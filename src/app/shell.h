@@ -99,8 +99,6 @@ class Shell {
     // Why the run ended when the game did not end it (one line: `--yes` gave up, the
     // game's script failed to start), or empty.
     const std::string& endReason() const { return engine_->quitReason(); }
-    // Whether the terminal shows the screen (and the log goes to a file).
-    bool screenInTerminal() const { return screenInTerminal_; }
     // What a run tells at its end: where the log is when the terminal showed the screen,
     // then endReason() as the last line.
     void ReportEnd(std::ostream& err) const;

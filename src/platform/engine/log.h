@@ -9,9 +9,8 @@ namespace velmor {
 enum class LogType { Info, Warning, Error };
 
 // The engine's log. Lines go to the file and the sink (stderr when there is
-// neither) as given, one per event; the message
-// event reaches its handlers on the main thread (lines written on a worker are
-// delivered at the start of the next frame).
+// neither) as given, one per event; the message event reaches its handlers on the
+// main thread (lines written on a worker are delivered at the start of the next frame).
 class Log {
   public:
     using Sink = std::function<void(LogType, std::string_view)>;
