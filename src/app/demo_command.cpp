@@ -31,6 +31,7 @@ struct DemoOptions {
     bool fresh = false;
     bool window = false;
     bool offscreen = false;
+    bool verbose = false;
     std::string screenshots;
     std::string screen;
     std::string frames;
@@ -166,6 +167,7 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.yes = options.yes;
     shell.window = options.window;
     shell.offscreen = options.offscreen;
+    shell.verbose = options.verbose;
     ApplyRunSetting(shell, "screenshots", options.screenshots);
     ApplyRunSetting(shell, "screen", options.screen);
     ApplyRunSetting(shell, "frames", options.frames);
@@ -173,8 +175,11 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     Shell running(shell);
     running.Boot();
     int status = running.Run();
-    if (!running.giveUpReason().empty())
-        context.err << "velmor: " << running.giveUpReason() << std::endl;
+    // Stopped while the log still goes where the run's went.
+    publisher.Stop();
+    game.Stop();
+    context.out.flush();
+    running.ReportEnd(context.err);
     return status;
 }
 
@@ -191,6 +196,7 @@ void AddDemoCommand(CLI::App& app, const CommandContext& context, int& status) {
                       "Clear the demo's data directory first (first-run path again)");
     command->add_flag("--window", options->window, FindRunSetting("window")->help);
     command->add_flag("--offscreen", options->offscreen, FindRunSetting("offscreen")->help);
+    command->add_flag("--verbose", options->verbose, FindRunSetting("verbose")->help);
     for (auto [key, target] :
          {std::pair{"screenshots", &options->screenshots}, std::pair{"screen", &options->screen},
           std::pair{"frames", &options->frames}, std::pair{"font", &options->font}})

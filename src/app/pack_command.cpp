@@ -35,7 +35,8 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
     command
         ->add_option(
             "--base-url", options->baseUrl,
-            "Publisher address written into the records; {base} is filled in by velmor serve")
+            "Publisher address written into the records; {base} is filled in by velmor serve "
+            "and velmor run --publisher")
         ->capture_default_str()
         ->type_name("URL");
     command

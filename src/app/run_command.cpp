@@ -120,8 +120,7 @@ void AddRunCommand(CLI::App& app, const CommandContext& context, int& status) {
         shell.Boot();
         status = shell.Run();
         context.out.flush();
-        if (!shell.giveUpReason().empty())
-            context.err << "velmor: " << shell.giveUpReason() << std::endl;
+        shell.ReportEnd(context.err);
     });
 }
 

@@ -74,6 +74,19 @@ void SetFrames(ShellOptions& options, const std::string& text) {
     throw ShellConfigurationError("frames \"" + text + "\" is not a whole number of frames");
 }
 
+// The address goes in front of "/version" and "/hotfix": no trailing "/".
+void SetPublisher(ShellOptions& options, const std::string& value) {
+    std::string address = value;
+    while (address.ends_with('/'))
+        address.pop_back();
+    bool web = address.starts_with("http://") || address.starts_with("https://");
+    if (!web || address.find("://") + 3 == address.size())
+        throw ShellConfigurationError("publisher \"" + value +
+                                      "\" is not an http:// or https:// address, e.g. "
+                                      "http://127.0.0.1:8080");
+    options.publisher = address;
+}
+
 // An empty answers file stands for none: the simulators keep their defaults.
 void SetSdkAnswers(ShellOptions& options, const std::string& value) {
     if (!value.empty())
@@ -105,6 +118,10 @@ constexpr RunSetting kRunSettings[] = {
      "resources/ of the source tree)",
      Set<&ShellOptions::resources>,
      [](ShellOptions& options) { options.resources = DefaultResourcesFolder(); }},
+    {"publisher", SettingKind::Text, "URL",
+     "The publisher's address, filled in for {base} in the package's records (velmor serve "
+     "prints it)",
+     SetPublisher},
     {"pass-file", SettingKind::Path, "FILE", "File whose first line is the script-code pass phrase",
      Set<&ShellOptions::passFile>},
     {"screen", SettingKind::Text, "WxH", "Screen size in pixels (default 1136x640)", SetScreen},
@@ -131,7 +148,12 @@ constexpr RunSetting kRunSettings[] = {
      Set<&ShellOptions::font>},
     {"frames", SettingKind::Count, "N", "Stop after N frames", SetFrames},
     {"log", SettingKind::Path, "FILE",
-     "Append the log to FILE instead of writing it to standard error", Set<&ShellOptions::log>},
+     "Append the log to FILE: instead of standard error, or on a terminal instead of "
+     "velmor.log in the data folder",
+     Set<&ShellOptions::log>},
+    {"verbose", SettingKind::Flag, nullptr,
+     "On a terminal, show the log above the patch screen too (it goes to its file anyway)",
+     Set<&ShellOptions::verbose>},
     {"game-log", SettingKind::Flag, nullptr,
      "Copy the game's log, one message a line, into gameLog.log in the data folder, "
      "emptied at each start (apart from --log)",

@@ -2,9 +2,14 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include "boot/records/version_config.h"
 #include "net/sample_game_server.h"
 #include "publisher/dev_publisher.h"
 
@@ -12,12 +17,14 @@ namespace velmor {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kSignalStatusBase = 128;
 
 struct ServeOptions {
     std::string root;
-    std::string host = "127.0.0.1";
-    int port = 8080;
+    std::string host = kDevelopmentPublisherHost;
+    int port = kDevelopmentPublisherPort;
     int gamePort = -1;  // -1: no sample game server
 };
 
@@ -41,6 +48,35 @@ class InterruptWait {
   private:
     sigset_t signals_;
 };
+
+// A word of a shell command line: quoted unless it holds only plain characters.
+std::string ShellWord(const std::string& text) {
+    bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_./-:", c);
+    });
+    if (plain)
+        return text;
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The `velmor run` line that boots against this publisher. `velmor pack` writes velmor.json
+// into dev-config beside the package; a server folder that is the package's sibling finds it.
+std::string RunLine(const std::string& root, const std::string& baseUrl) {
+    fs::path folder = fs::path(root).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    fs::path config = folder.parent_path() / "dev-config" / "velmor.json";
+    std::error_code error;
+    std::string configWord =
+        fs::is_regular_file(config, error) ? ShellWord(config.string()) : "CONFIG";
+    std::string line = "velmor run --config " + configWord + " --publisher " + baseUrl;
+    if (configWord == "CONFIG")
+        line += "   (CONFIG: the velmor.json that velmor pack wrote)";
+    return line;
+}
 
 }  // namespace
 
@@ -78,7 +114,8 @@ void AddServeCommand(CLI::App& app, const CommandContext& context, int& status) 
         DevPublisher publisher({options->root, options->host, options->port, gameAddress});
         publisher.Start();
         context.out << "serving " << options->root << " at " << publisher.baseUrl()
-                    << " (Ctrl-C stops)\n";
+                    << " (Ctrl-C stops)\n"
+                    << "run the game with: " << RunLine(options->root, publisher.baseUrl()) << "\n";
         context.out.flush();
         int signal = interrupt.Wait();
         publisher.Stop();

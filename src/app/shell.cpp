@@ -8,16 +8,19 @@
 
 #include "app/script_surface.h"
 #include "boot/patch_scene.h"
+#include "boot/records/version_config.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
 #include "devtools/gm.h"
 #include "devtools/log_writer.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
 #include "platform/base/secret_texts.h"
 #include "platform/crash/crash_reporter.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/json_record.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/gui/debug_gui.h"
@@ -33,6 +36,8 @@ namespace velmor {
 
 namespace {
 
+// The log's file in the data folder when the terminal shows the screen.
+constexpr const char* kLogFileName = "velmor.log";
 // The shell's convention for a run ended by a signal: 128 + its number.
 constexpr int kSignalStatusBase = 128;
 // Half the height of the design (11.36 world units) that the scenes are made for.
@@ -55,6 +60,26 @@ void RequireFolder(const fs::path& folder, const char* what) {
     if (!fs::is_directory(folder, error))
         throw ShellConfigurationError(std::string(what) + " " + folder.string() +
                                       " is not a folder");
+}
+
+// A development pack names its servers by the placeholder; without an address to fill in,
+// every request of the boot would fail on it.
+void RequirePublisherWhereNeeded(const ShellOptions& options) {
+    if (!options.publisher.empty())
+        return;
+    fs::path file = options.package / "version";
+    VersionConfig record;
+    try {
+        record = ParseRecord<VersionConfig>(ReadWholeFile(file), file.string());
+    } catch (const std::exception&) {
+        return;  // the boot reports a record it cannot read
+    }
+    for (const std::string* address : {&record.versionUrl, &record.hotfixUrl})
+        if (address->find(kPublisherPlaceholder) != std::string::npos)
+            throw ShellConfigurationError(
+                file.string() + " names its servers by {base} (" + *address +
+                "): give --publisher URL, the address velmor serve prints, or pack with "
+                "--base-url URL");
 }
 
 }  // namespace
@@ -103,11 +128,15 @@ fs::path DefaultDataFolder(const std::string& appId) {
 Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     RequireFolder(options_.package, "package folder");
     RequireFolder(options_.resources, "resources folder");
+    RequirePublisherWhereNeeded(options_);
     std::error_code error;
     fs::create_directories(options_.data, error);
     if (error)
         throw ShellConfigurationError("data folder " + options_.data.string() +
                                       " cannot be created: " + error.message());
+    screenInTerminal_ = options_.view && !options_.draws() && isatty(STDOUT_FILENO) == 1;
+    if (screenInTerminal_ && !options_.log)
+        options_.log = options_.data / kLogFileName;
     if (options_.screenWidth <= 0 || options_.screenHeight <= 0)
         throw ShellConfigurationError("screen size must be positive");
     ReadSecrets();
@@ -131,16 +160,20 @@ Shell::Shell(ShellOptions options) : options_(std::move(options)) {
     OpenSettings();
     StartCrashReporter();
     PatchScene::zuzaviIdentifier = options_.zuzaviAppId;
+    PatchScene::publisherAddress = options_.publisher;
+    PatchScene::unattended =
+        !options_.view || isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1;
     LuaEnv::SetStateInitializer(RegisterScriptSurface);
     LuaInstance::SetBootControllerFactory(
         [](SceneObject& object) { object.AddComponent<PatchScene>(); });
     if (options_.view) {
         TerminalViewOptions viewOptions;
         viewOptions.autoConfirm = options_.yes;
-        viewOptions.routeLog = !options_.log;
+        // On a terminal the screen is drawn there and the log goes to its file; the view
+        // shows the lines above the screen only when asked.
+        viewOptions.routeLog = screenInTerminal_ ? options_.verbose : !options_.log;
         viewOptions.onGiveUp = [this](const std::string& reason) {
-            giveUpReason_ = reason;
-            engine_->RequestQuit(kGaveUpStatus);
+            engine_->RequestQuit(kGaveUpStatus, reason);
         };
         // A window shows the patch screen; the terminal keeps the log.
         viewOptions.drawUi = !options_.draws();
@@ -178,7 +211,15 @@ Shell::~Shell() {
     if (SettingsStore::IsOpen())
         SettingsStore::Close();
     if (options_.log)
-        Log::SetSink(nullptr);
+        Log::CloseFile();
+}
+
+void Shell::ReportEnd(std::ostream& err) const {
+    if (screenInTerminal_)
+        err << "log: " << fs::absolute(*options_.log).lexically_normal().string() << "\n";
+    if (!endReason().empty())
+        err << "velmor: " << endReason() << "\n";
+    err.flush();
 }
 
 // A process killed while it replaced a file leaves the temporary file behind; nothing
@@ -309,6 +350,14 @@ void Shell::PlaceDeveloperTools() {
 }
 
 int Shell::Run() {
+    int status = RunFrames();
+    // The run is over: the terminal is the program's again, for what it says at the end.
+    if (view_)
+        view_->Detach();
+    return status;
+}
+
+int Shell::RunFrames() {
     for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (int signal = interruptSignal.load())
             return kSignalStatusBase + signal;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,24 @@ struct ShellOptions {
     std::filesystem::path package;    // packaged files: "version", "manifest", "LuaPath.zip"
     std::filesystem::path data;       // persistent storage root and writable data directory
     std::filesystem::path resources;  // the shell's own resources (patch screen, pictures)
-    std::optional<std::filesystem::path> passFile;        // the script-code pass phrase
-    std::optional<std::filesystem::path> log;             // log file instead of standard error
+    std::optional<std::filesystem::path> passFile;  // the script-code pass phrase
+    // The log file: instead of standard error, or on a terminal instead of velmor.log in
+    // the data folder.
+    std::optional<std::filesystem::path> log;
     std::optional<std::filesystem::path> peerPublicKey;   // RSA key the scripts encipher with
     std::optional<std::filesystem::path> gamePrivateKey;  // RSA key the scripts decipher with
     int screenWidth = 1136;
     int screenHeight = 640;
     std::string appId = "com.velmor.game";
     std::string zuzaviAppId;  // identifier of the ZuZavi edition; empty: none
+    // The publisher's address ("http://host:port"), filled in for "{base}" in the
+    // package's records; empty: the records must name their servers themselves.
+    std::string publisher;
     bool editor = false;      // development platform: plain-text scripts
     bool fast = false;        // virtual clock, no frame pacing
     bool yes = false;         // answer prompts with confirm
     bool view = true;         // draw the UI in the terminal
+    bool verbose = false;     // on a terminal: the log lines above the screen too
     bool gameLog = false;     // copy the log into gameLog.log in the data folder (LogWriter)
     int64_t frames = -1;      // stop after this many frames; -1: until quit
     SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
@@ -43,7 +50,8 @@ struct ShellOptions {
     std::optional<std::filesystem::path> font;         // TrueType font of the UI's texts
     std::optional<std::filesystem::path> guiFont;      // TrueType font of the debug GUI
     std::string crashReports;  // collection address of the crash reports; empty: none sent
-    // Whether the frames are drawn (in a window or offscreen).
+    // Whether the frames are drawn (in a window or offscreen); the terminal then keeps the
+    // log on standard error, as it does when it is not a terminal.
     bool draws() const { return window || offscreen || screenshots.has_value(); }
 };
 
@@ -91,13 +99,17 @@ class Shell {
     // Places the main camera (its fitting starts first) and the boot controller.
     void Boot();
     // Runs frames until the scripts quit, the frame limit is reached, `--yes` gives up
-    // or Interrupt() is called; returns the exit status (0; kGaveUpStatus, with
-    // giveUpReason(); 128 + the signal after an interrupt).
+    // or Interrupt() is called; returns the exit status (0; kGaveUpStatus or
+    // PatchScene::kScriptFailedStatus, with endReason(); 128 + the signal after an interrupt).
     int Run();
     // Ends Run() at the end of the current frame; safe from a signal handler.
     static void Interrupt(int signal);
-    // Why `--yes` gave up (one line), or empty.
-    const std::string& giveUpReason() const { return giveUpReason_; }
+    // Why the run ended when the game did not end it (one line: `--yes` gave up, the
+    // game's script failed to start), or empty.
+    const std::string& endReason() const { return engine_->quitReason(); }
+    // What a run tells at its end: where the log is when the terminal showed the screen,
+    // then endReason() as the last line.
+    void ReportEnd(std::ostream& err) const;
 
     static constexpr int kGaveUpStatus = 3;
 
@@ -110,12 +122,13 @@ class Shell {
     void StartCrashReporter();
     void PlaceDeveloperTools();
     void OpenWindowView();
+    int RunFrames();
 
     ShellOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<TerminalView> view_;
-    std::string giveUpReason_;
     std::unique_ptr<WindowView> windowView_;
+    bool screenInTerminal_ = false;
 };
 
 // While it lives, SIGINT and SIGTERM call Shell::Interrupt, so a run ends at the end of

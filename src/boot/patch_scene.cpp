@@ -179,6 +179,15 @@ void PatchScene::ShowErrorPage(const std::string& caption, std::function<void()>
     confirmAction = std::move(retry);
 }
 
+std::string PatchScene::ServerAddress(std::string address) {
+    if (publisherAddress.empty())
+        return address;
+    for (size_t at = address.find(kPublisherPlaceholder); at != std::string::npos;
+         at = address.find(kPublisherPlaceholder, at + publisherAddress.size()))
+        address.replace(at, kPublisherPlaceholder.size(), publisherAddress);
+    return address;
+}
+
 void PatchScene::SetHexiePage(int page) {
     hexieController->set_selectedIndex(page);
 }

@@ -70,6 +70,8 @@ class PatchScene : public Component {
     static constexpr int LOAD_RESOURCE = 11;
     // The remote manifest is asked again at once after up to this many failures in a row.
     static constexpr int MAX_DOWN_LOAD_NUM = 3;
+    // The run's exit status when the game's main script fails to start.
+    static constexpr int kScriptFailedStatus = 4;
 
     static constexpr int VERSION_BIGGER = velmor::VERSION_BIGGER;
     static constexpr int VERSION_EQUAL = velmor::VERSION_EQUAL;
@@ -84,6 +86,13 @@ class PatchScene : public Component {
     static inline std::string persisUrl;
     // The application identifier of the ZuZavi edition (configuration; empty: none).
     static inline std::string zuzaviIdentifier;
+    // The publisher's address that stands for kPublisherPlaceholder in the addresses of
+    // the version record (configuration; empty: none). The records keep the placeholder,
+    // so a publisher on another port serves the same storage.
+    static inline std::string publisherAddress;
+    // Nobody answers the patch screen (no terminal): a page whose one answer ends the run
+    // ends it at once.
+    static inline bool unattended = false;
     // Extraction progress shared with the worker threads.
     static inline std::atomic<bool> showExtractProgress{false};
     static inline std::atomic<float> totalExtractNum{0};
@@ -184,6 +193,8 @@ class PatchScene : public Component {
     void ShowPage(int page);
     void ShowPage(int page, const std::string& caption);
     void SetHexiePage(int page);
+    // An address of the version record with the publisher's address filled in.
+    static std::string ServerAddress(std::string address);
 
     // Local version check.
     std::string GetCacheVersion();
@@ -241,6 +252,8 @@ class PatchScene : public Component {
     void AdJustLoadingImg();
     void ShowExtractProgress();
     void OnStartGame();
+    // The error page of a main script that did not start; its one button ends the run.
+    void ShowScriptFailure(const std::string& error);
 
     // Wraps a callback so that it does nothing once this controller is destroyed.
     std::function<void()> Guarded(std::function<void()> step);

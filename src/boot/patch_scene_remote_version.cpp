@@ -41,7 +41,7 @@ void PatchScene::OnCheckHotfix() {
     std::string body =
         R"({"ServerGroup":")" + platformId + R"(","VersionId":")" + originalVersionStr + R"("})";
     // The packaged record: the persistent one is read only after this query.
-    auto request = JsonPut(cacheVersionConfig->hotfixUrl, body, kHotfixAnswerLimit);
+    auto request = JsonPut(ServerAddress(cacheVersionConfig->hotfixUrl), body, kHotfixAnswerLimit);
     EngineLog::Info("on get hot fix");
     EngineLog::Info(body);
     SendGuarded(request, [this](WebRequest& done) { OnHotfixLoaded(done); });
@@ -113,11 +113,12 @@ void PatchScene::OnCheckVersion() {
 }
 
 void PatchScene::OnCheckRemoteVersion(const VersionConfig& versionConfig) {
-    EngineLog::Info("on load version from url " + versionConfig.versionUrl);
+    std::string url = ServerAddress(versionConfig.versionUrl);
+    EngineLog::Info("on load version from url " + url);
     std::string body = R"({"PlatformId":")" + versionConfig.platformId + R"("})";
-    SendGuarded(
-        JsonPut(versionConfig.versionUrl, body, kVersionAnswerLimit),
-        [this, versionConfig](WebRequest& done) { OnRemoteVersionLoaded(done, versionConfig); });
+    SendGuarded(JsonPut(url, body, kVersionAnswerLimit), [this, versionConfig](WebRequest& done) {
+        OnRemoteVersionLoaded(done, versionConfig);
+    });
 }
 
 void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig& versionConfig) {

@@ -4,7 +4,9 @@
 
 #include "boot/patch_scene.h"
 #include "platform/bundles/asset_bundle_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_package.h"
 #include "script/lua_instance.h"
 
@@ -47,18 +49,24 @@ Routine PatchScene::progress() {
     // The game this phase waits for went away (BackToVersionCheck): the handshake is the
     // next boot's now, so this phase ends without taking its report.
     auto abandoned = [this] { return handedOver_ && handedOver_->destroyed(); };
+    // A main script that did not start never reports; the player is told instead.
+    auto failed = [this] { return handedOver_ && !handedOver_->startFailure().empty(); };
     float rate = 1;
     do {
         // The last step stops at full: 99 + 1.5 is shown as 100, not 100.5.
         bar->set_value(std::min(kBarFull, bar->value() + rate * kBarStep));
         co_await WaitSeconds{kTickSeconds};
-        if (abandoned())
+        if (abandoned() || failed())
             break;
         if (ScriptsLoaded())
             rate = 2;
     } while (bar->value() < kBarFull);
-    while (!abandoned() && !ScriptsLoaded())
+    while (!abandoned() && !failed() && !ScriptsLoaded())
         co_await WaitFrame{};
+    if (failed()) {
+        ShowScriptFailure(handedOver_->startFailure());
+        co_return;
+    }
     SceneObject::Destroy(uiPanel->sceneObject());
     // An abandoned phase leaves the package and the handshake to the next boot.
     if (!abandoned()) {
@@ -66,6 +74,18 @@ Routine PatchScene::progress() {
         UiPackage::RemovePackage(kPatchPackage);
     }
     SceneObject::Destroy(sceneObject());
+}
+
+void PatchScene::ShowScriptFailure(const std::string& error) {
+    ShowPage(BOOT_ERROR, "The game's script failed to start.\n" + error);
+    uiPanel->ui()
+        ->GetChildAs<UiComponent>("tip_window")
+        ->GetChildAs<UiButton>("confirm_button")
+        ->set_title("Quit");
+    std::string reason = "the game's script failed to start: " + error;
+    confirmAction = [reason] { Engine::Current().RequestQuit(kScriptFailedStatus, reason); };
+    if (unattended)
+        confirmAction();
 }
 
 }  // namespace velmor

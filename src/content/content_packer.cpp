@@ -302,8 +302,15 @@ fs::path StageDevelopmentConfig(const fs::path& dir, const fs::path& staging,
     fs::path package = fs::absolute(options.packageOut)
                            .lexically_normal()
                            .lexically_relative(fs::absolute(dir).lexically_normal());
+    // Records that name their servers by the placeholder need the publisher's address:
+    // where `velmor serve` listens unless told otherwise.
+    std::string publisher = options.baseUrl.find(kPublisherPlaceholder) != std::string::npos
+                                ? ",\n  \"publisher\": \"http://" +
+                                      std::string(kDevelopmentPublisherHost) + ":" +
+                                      std::to_string(kDevelopmentPublisherPort) + "\""
+                                : "";
     WriteFile(staging / "velmor.json",
-              "{\n  \"package\": " + JsonString(package.string()) +
+              "{\n  \"package\": " + JsonString(package.string()) + publisher +
                   ",\n  \"pass-file\": \"script.pass\",\n  \"peer-public-key\": \"" + peerKey +
                   "\",\n  \"game-private-key\": \"" + gameKey +
                   "\",\n  \"app-id\": " + JsonString(options.appId) + "\n}\n");

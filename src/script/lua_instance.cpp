@@ -65,11 +65,19 @@ void LuaInstance::Awake() {
         started = true;
         lastGCTime = 0;
     }
-    BuildEnvironment();
-    StoreVariables();
-    AddModuleLoader(Env());
-    RunMainScript();
-    BindHooks();
+    try {
+        BuildEnvironment();
+        StoreVariables();
+        AddModuleLoader(Env());
+        RunMainScript();
+        BindHooks();
+    } catch (const std::exception& e) {
+        std::string_view error = e.what();
+        startFailure_ = error.substr(0, error.find('\n'));
+        if (startFailure_.empty())
+            startFailure_ = "unknown error";
+        throw;
+    }
 }
 
 void LuaInstance::BuildEnvironment() {

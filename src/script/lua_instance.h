@@ -56,6 +56,9 @@ class LuaInstance : public Component {
     void DoLoginOver();
     // Tears the game down and starts the boot controller again on a new object.
     void BackToVersionCheck();
+    // Why start-up failed (the first line of its error: the main script did not load or
+    // run, a hook is not a function, "awake" raised), or empty.
+    const std::string& startFailure() const { return startFailure_; }
 
   protected:
     void Awake() override;
@@ -81,6 +84,7 @@ class LuaInstance : public Component {
     LuaFunction luaContinue;
     bool isPaused = false;
     LuaTable scriptEnv;
+    std::string startFailure_;
 };
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
-// The shell against nginx: a server folder written by `velmor pack`, served with
-// the configuration that docs/serving.md shows, brings an installed 1.0.0 up to
-// 1.0.1 on the first boot and is current on the second.
+// The shell against nginx: a server folder written by `velmor pack`, laid out and
+// served as docs/serving.md shows (the release's content files in a folder of their
+// own, cached for a year; the records and the manifest never cached), brings an
+// installed 1.0.0 up to 1.0.1 on the first boot and is current on the second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <httplib.h>
 
 #include "e2e/nginx_server.h"
 #include "e2e/velmor_program.h"
@@ -49,6 +52,10 @@ class NginxBoot : public ::testing::Test {
         // The update first: the installed package's pack finds the pass phrase it wrote.
         Pack("update", "1.0.1", dir / "unused-package", server);
         Pack("installed", "1.0.0", package, dir / "installed-server");
+        // One folder per release under res/, as the version answer says.
+        fs::rename(server / "res", dir / "released");
+        fs::create_directories(server / "res");
+        fs::rename(dir / "released", release);
         try {
             nginx = std::make_unique<NginxServer>(dir / "nginx", server, port);
         } catch (const std::exception& e) {
@@ -85,6 +92,7 @@ end
         WriteText(dir / "update/luahotfix.txt", "served by nginx");
         WriteText(dir / "update/assets/AssetBundles/cards.ab", RandomBytes(300 * 1024));
         WriteText(dir / "update/assets/notes/welcome.txt", "arrived with 1.0.1\n");
+        WriteText(dir / "update/server.json", R"({"ResourceUrl": ")" + base + R"(/res/1.0.1"})");
     }
 
     void Pack(const std::string& source, const std::string& version, const fs::path& packageOut,
@@ -118,6 +126,7 @@ end
     std::string base = "http://127.0.0.1:" + std::to_string(port);
     fs::path package = dir / "package";
     fs::path server = dir / "server";
+    fs::path release = server / "res" / "1.0.1";
     fs::path data = dir / "data";
     std::unique_ptr<NginxServer> nginx;
 };
@@ -139,7 +148,7 @@ TEST_F(NginxBoot, UpdatesTheInstalledContentThenStartsAtOnce) {
     std::vector<std::string> expected = {"PUT /hotfix HTTP/1.1 200", "PUT /version HTTP/1.1 200",
                                          "GET /manifest/manifest HTTP/1.1 200"};
     for (const auto& entry : manifest["assetsList"])
-        expected.push_back("GET /res/" + SlashPath(entry["path"]) + " HTTP/1.1 200 " +
+        expected.push_back("GET /res/1.0.1/" + SlashPath(entry["path"]) + " HTTP/1.1 200 " +
                            std::to_string(entry["size"].get<int64_t>()));
     auto served = nginx->Requests();
     EXPECT_EQ(served.size(), expected.size()) << ::testing::PrintToString(served);
@@ -153,7 +162,7 @@ TEST_F(NginxBoot, UpdatesTheInstalledContentThenStartsAtOnce) {
     EXPECT_EQ(ReadFile(data / "manifest"), ReadFile(server / "manifest" / "manifest"));
     for (const auto& entry : manifest["assetsList"]) {
         std::string path = SlashPath(entry["path"]);
-        EXPECT_EQ(ReadFile(data / path), ReadFile(server / "res" / path)) << path;
+        EXPECT_EQ(ReadFile(data / path), ReadFile(release / path)) << path;
     }
     auto version = nlohmann::json::parse(ReadFile(data / "version"));
     EXPECT_EQ(version["version"], "1.0.1");
@@ -182,20 +191,74 @@ TEST_F(NginxBoot, UpdatesTheInstalledContentThenStartsAtOnce) {
     EXPECT_FALSE(fs::exists(nginx->pidFile()));
 }
 
-// docs/serving.md shows the production server block; it must be the one tested here.
-TEST(NginxConfiguration, TheDocumentedServerBlockIsTheTestedOne) {
+// What a cache between the shell and nginx may keep: nothing of what says what is current,
+// and each release's files for a year.
+TEST_F(NginxBoot, TheRecordsAndTheManifestAreNeverCachedAndTheFilesForAYear) {
+    httplib::Client client("127.0.0.1", port);
+    auto manifest = nlohmann::json::parse(ReadFile(server / "manifest" / "manifest"));
+    std::string file = SlashPath(manifest["assetsList"][0]["path"]);
+    const struct {
+        const char* method;
+        std::string path;
+        fs::path body;
+        const char* cacheControl;
+    } cases[] = {
+        {"PUT", "/version", server / "version", "no-store"},
+        {"PUT", "/hotfix", server / "hotfix", "no-store"},
+        {"GET", "/version", server / "version", "no-store"},
+        {"GET", "/manifest/manifest", server / "manifest" / "manifest", "no-store"},
+        {"GET", "/res/1.0.1/" + file, release / file, "public, max-age=31536000, immutable"},
+    };
+    for (const auto& c : cases) {
+        auto answer = c.method == std::string("PUT")
+                          ? client.Put(c.path, R"({"PlatformId":"10000"})", "application/json")
+                          : client.Get(c.path);
+        ASSERT_TRUE(answer) << c.method << " " << c.path;
+        EXPECT_EQ(answer->status, 200) << c.method << " " << c.path;
+        EXPECT_EQ(answer->get_header_value("Cache-Control"), c.cacheControl)
+            << c.method << " " << c.path;
+        EXPECT_EQ(answer->body, ReadFile(c.body)) << c.method << " " << c.path;
+    }
+}
+
+// docs/serving.md shows the whole production configuration; it must be the one tested
+// here, but for what names the machine (user, files, address) and the test's own lines.
+TEST(NginxConfiguration, TheDocumentedConfigurationIsTheTestedOne) {
     std::string docs = ReadFile(fs::path(VELMOR_SOURCE_DIR) / "docs" / "serving.md");
     std::string tested = ReadFile(fs::path(VELMOR_SOURCE_DIR) / "tests" / "e2e" / "nginx.conf.in");
-    int documented = 0;
-    std::istringstream lines(docs);
-    for (std::string line; std::getline(lines, line);) {
-        line.erase(0, line.find_first_not_of(' '));
-        if (!line.starts_with("location "))
-            continue;
-        ++documented;
-        EXPECT_NE(tested.find(line), std::string::npos) << line;
+    auto directives = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            line = line.substr(0, line.find('#'));
+            line.erase(0, line.find_first_not_of(' '));
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (!line.empty())
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    size_t start = docs.find("```nginx\n");
+    ASSERT_NE(start, std::string::npos);
+    start += std::string("```nginx\n").size();
+    auto documented = directives(docs.substr(start, docs.find("```", start) - start));
+    const std::vector<std::string> ofTheMachine = {"user ",       "pid ",    "error_log ",
+                                                   "access_log ", "listen ", "root "};
+    std::vector<std::string> shared;
+    for (const auto& line : documented)
+        if (std::none_of(ofTheMachine.begin(), ofTheMachine.end(),
+                         [&](const std::string& word) { return line.starts_with(word); }))
+            shared.push_back(line);
+    EXPECT_GT(shared.size(), size_t(20));
+    // Each documented line is a whole line of the tested file, in the same order.
+    auto lines = directives(tested);
+    auto at = lines.begin();
+    for (const auto& line : shared) {
+        auto found = std::find(at, lines.end(), line);
+        EXPECT_NE(found, lines.end()) << line;
+        if (found != lines.end())
+            at = found + 1;
     }
-    EXPECT_EQ(documented, 5);
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/engine/json_record.h"
 #include "sdk/sdk_system.h"
 
 namespace velmor {
+
+// Stands for the publisher's address in the records of a development pack; the
+// publisher fills it in when it answers, `velmor run --publisher` in the package's record.
+inline constexpr std::string_view kPublisherPlaceholder = "{base}";
+// Where `velmor serve` listens unless told otherwise.
+inline constexpr const char* kDevelopmentPublisherHost = "127.0.0.1";
+inline constexpr int kDevelopmentPublisherPort = 8080;
 
 // The version record: the file "version" in the package and in persistent storage.
 struct VersionConfig {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -63,8 +65,13 @@ class Engine {
     bool focused() const { return focused_; }
     ApplicationEvents& applicationEvents() { return applicationEvents_; }
 
-    void RequestQuit(int status) { quitStatus_ = status; }
+    // Ends the run after this frame; the reason, when given, says why in one line.
+    void RequestQuit(int status, std::string reason = {}) {
+        quitStatus_ = status;
+        quitReason_ = std::move(reason);
+    }
     std::optional<int> quitStatus() const { return quitStatus_; }
+    const std::string& quitReason() const { return quitReason_; }
 
   private:
     struct Hook {
@@ -87,6 +94,7 @@ class Engine {
     ApplicationEvents applicationEvents_;
     bool paused_ = false;
     bool focused_ = true;
+    std::string quitReason_;
     Engine* previous_ = nullptr;
 };
 

@@ -36,15 +36,15 @@ LogState& State() {
 void WriteToSink(LogType type, std::string_view line) {
     auto& s = State();
     std::lock_guard lock(s.sinkMutex);
-    if (s.sink) {
-        s.sink(type, line);
-        return;
+    if (s.file || !s.sink) {
+        FILE* out = s.file ? s.file.get() : stderr;
+        std::string formatted = FormatLogLine(type, line);
+        formatted.push_back('\n');
+        std::fwrite(formatted.data(), 1, formatted.size(), out);
+        std::fflush(out);
     }
-    FILE* out = s.file ? s.file.get() : stderr;
-    std::string formatted = FormatLogLine(type, line);
-    formatted.push_back('\n');
-    std::fwrite(formatted.data(), 1, formatted.size(), out);
-    std::fflush(out);
+    if (s.sink)
+        s.sink(type, line);
 }
 
 void RaiseEvent(const std::string& text, LogType type) {
@@ -104,7 +104,11 @@ void Log::SetFile(const std::string& path) {
         throw std::runtime_error("cannot open the log file " + path);
     std::lock_guard lock(State().sinkMutex);
     State().file = std::shared_ptr<FILE>(file, std::fclose);
-    State().sink = nullptr;
+}
+
+void Log::CloseFile() {
+    std::lock_guard lock(State().sinkMutex);
+    State().file.reset();
 }
 
 int Log::AddMessageHandler(Handler handler) {

@@ -8,9 +8,9 @@ namespace velmor {
 
 enum class LogType { Info, Warning, Error };
 
-// The engine's log. Lines go to the sink as given, one per event; the message
-// event reaches its handlers on the main thread (lines written on a worker are
-// delivered at the start of the next frame).
+// The engine's log. Lines go to the file and the sink (stderr when there is
+// neither) as given, one per event; the message event reaches its handlers on the
+// main thread (lines written on a worker are delivered at the start of the next frame).
 class Log {
   public:
     using Sink = std::function<void(LogType, std::string_view)>;
@@ -22,10 +22,13 @@ class Log {
     static void Error(std::string_view line);
     static void Write(LogType type, std::string_view line);
 
-    // Replaces the sink (stderr by default); an empty sink restores stderr.
+    // Replaces the sink; an empty sink restores stderr (unless a file takes the lines).
     static void SetSink(Sink sink);
-    // Writes to the file at path (appending) instead of stderr; throws when it cannot be opened.
+    // Writes every line to the file at path too (appending), and no more to stderr; the
+    // sink, when set, still gets them. Throws when the file cannot be opened.
     static void SetFile(const std::string& path);
+    // Stops writing to the file.
+    static void CloseFile();
 
     static int AddMessageHandler(Handler handler);
     static void RemoveMessageHandler(int id);

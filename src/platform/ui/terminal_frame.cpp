@@ -43,7 +43,7 @@ class FrameCollector {
             const std::string& caption = controller->selectedCaption();
             if (caption.empty())
                 continue;
-            Add(controller->instanceId(), caption);
+            Add(controller->instanceId(), caption, TerminalLineKind::Caption);
             captions_ += caption + "\n";
             std::string oneLine = CleanForTerminal(caption);
             std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
@@ -59,12 +59,18 @@ class FrameCollector {
             if (!text->text().empty())
                 Add(text->instanceId(), text->text());
         } else if (auto button = std::dynamic_pointer_cast<UiButton>(child)) {
-            Add(button->instanceId(),
-                "[ " + button->title() + " ]" + (button->isConfirm() ? "  (Enter)" : ""));
+            auto& line =
+                Add(button->instanceId(),
+                    "[ " + button->title() + " ]" + (button->isConfirm() ? "  (Enter)" : ""),
+                    TerminalLineKind::Button);
+            line.detail = CleanForTerminal(button->title());
+            line.confirm = button->isConfirm();
             if (button->isConfirm())
                 frame_.confirm = button;
         } else if (auto bar = std::dynamic_pointer_cast<UiProgressBar>(child)) {
-            Add(bar->instanceId(), FormatProgressBar(*bar));
+            auto& line = Add(bar->instanceId(), FormatProgressBar(*bar), TerminalLineKind::Bar);
+            line.detail = FormatUiNumber(bar->value()) + "/" + FormatUiNumber(bar->max());
+            line.fraction = bar->fraction();
         } else if (auto nested = std::dynamic_pointer_cast<UiComponent>(child)) {
             Walk(*nested);
         } else if (auto loader = std::dynamic_pointer_cast<UiLoader>(child)) {
@@ -73,8 +79,13 @@ class FrameCollector {
         }
     }
 
-    void Add(int id, const std::string& text) {
-        frame_.lines.push_back({id, CleanForTerminal(text)});
+    TerminalLine& Add(int id, const std::string& text,
+                      TerminalLineKind kind = TerminalLineKind::Text) {
+        TerminalLine& line = frame_.lines.emplace_back();
+        line.id = id;
+        line.text = CleanForTerminal(text);
+        line.kind = kind;
+        return line;
     }
 
     TerminalFrame frame_;

@@ -10,10 +10,17 @@ namespace velmor {
 class UiButton;
 class UiProgressBar;
 
-// One item of the drawing; id tells items apart from frame to frame.
+enum class TerminalLineKind { Caption, Text, Button, Bar };
+
+// One item of the drawing; id tells items apart from frame to frame. The text is the
+// item as one line of plain text; the other fields let a drawing lay it out anew.
 struct TerminalLine {
-    int id;
+    int id = 0;
     std::string text;
+    TerminalLineKind kind = TerminalLineKind::Text;
+    std::string detail;    // a bar's "value/max"; a button's title
+    double fraction = 0;   // how much of a bar is filled, 0 to 1
+    bool confirm = false;  // a confirm button
 };
 
 // What the terminal view shows in one frame: the visible UI of the open

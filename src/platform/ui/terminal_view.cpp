@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
-#include <sstream>
+#include <string_view>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/traced_error.h"
@@ -37,18 +39,27 @@ TerminalSize AskSize(const TerminalViewOptions& options) {
     return size;
 }
 
-// Lines of the block: multi-line texts split, each cut to the width (the last
-// column stays free so that no line wraps), and no more than fit above the cursor.
-std::vector<std::string> LayOutBlock(const TerminalFrame& frame, TerminalSize size) {
-    std::vector<std::string> block;
-    for (const auto& line : frame.lines) {
-        std::istringstream parts(line.text);
-        for (std::string part; std::getline(parts, part);)
-            block.push_back(FitToColumns(part, size.columns - 1));
+bool TerminalHasColour() {
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour && *noColour)
+        return false;
+    const char* term = std::getenv("TERM");
+    return term && *term && std::string_view(term) != "dumb";
+}
+
+// The first of the locale variables that is set names the character set.
+bool LocaleIsUtf8() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value)
+            continue;
+        std::string locale(value);
+        std::transform(locale.begin(), locale.end(), locale.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return locale.find("utf-8") != std::string::npos ||
+               locale.find("utf8") != std::string::npos;
     }
-    if (static_cast<int>(block.size()) > size.rows - 1)
-        block.resize(std::max(size.rows - 1, 0));
-    return block;
+    return false;
 }
 
 }  // namespace
@@ -57,7 +68,9 @@ TerminalView::TerminalView(TerminalViewOptions options)
     : options_(std::move(options)),
       out_(options_.out ? *options_.out : std::cout),
       log_(options_.log ? *options_.log : std::cerr),
-      terminal_(options_.terminal.value_or(isatty(options_.outputFd) == 1)) {}
+      terminal_(options_.terminal.value_or(isatty(options_.outputFd) == 1)),
+      panelStyle_{options_.colour.value_or(TerminalHasColour()),
+                  options_.unicode.value_or(LocaleIsUtf8())} {}
 
 TerminalView::~TerminalView() {
     if (engine_ && !(Engine::HasCurrent() && &Engine::Current() == engine_))
@@ -146,7 +159,8 @@ double TerminalView::Now() const {
 }
 
 void TerminalView::DrawInPlace(const TerminalFrame& frame) {
-    auto block = LayOutBlock(frame, AskSize(options_));
+    TerminalSize size = AskSize(options_);
+    auto block = LayOutPanel(frame, size.columns, size.rows, panelStyle_);
     std::lock_guard lock(outputMutex_);
     if (block == block_)
         return;

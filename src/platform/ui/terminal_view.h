@@ -12,6 +12,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/ui/terminal_panel.h"
 
 namespace velmor {
 
@@ -25,7 +26,13 @@ struct TerminalViewOptions {
     int outputFd = 1;              // asked whether it is a terminal and how large
     int inputFd = 0;               // where keys come from; -1 for none
     std::optional<bool> terminal;  // draw in place; by default when outputFd is a terminal
-    int columns = 0, rows = 0;     // terminal size; 0 asks outputFd (80 x 24 when it cannot tell)
+    // On a terminal: colours and attributes; by default unless NO_COLOR is set (and not
+    // empty) or TERM is unset or "dumb".
+    std::optional<bool> colour;
+    // On a terminal: box-drawing characters; by default when the locale (LC_ALL, LC_CTYPE,
+    // LANG) is UTF-8, ASCII otherwise.
+    std::optional<bool> unicode;
+    int columns = 0, rows = 0;  // terminal size; 0 asks outputFd (80 x 24 when it cannot tell)
     // Click the confirm button of every new showing of a prompt. The first showing is
     // clicked at once; a prompt shown again in a row is clicked after 1, 2, 4 ... (at most
     // 30) seconds of the engine's clock, and its sixth showing in a row is given up on.
@@ -39,10 +46,10 @@ struct TerminalViewOptions {
 // Draws the visible UI of the open panels and shown windows as text, at the
 // end of every frame (the engine's View stage).
 //
-// On a terminal the drawing is a block of lines redrawn in place whenever it
-// changes; an engine log line clears the block, is printed, and the block is
-// drawn again below it. Otherwise each text that changed is printed once, as
-// a line.
+// On a terminal the drawing is a framed panel (the captions, the texts and bars,
+// the buttons) redrawn in place whenever it changes; an engine log line that the
+// view takes clears the panel, is printed, and the panel is drawn again below it.
+// Otherwise each text that changed is printed once, as a line.
 //
 // Keys are read without blocking at the start of every frame: Enter clicks
 // the confirm button on screen at once, Escape and F1 go to the engine's input. A
@@ -89,6 +96,7 @@ class TerminalView {
     std::ostream& out_;
     std::ostream& log_;
     bool terminal_;
+    PanelStyle panelStyle_;
     Engine* engine_ = nullptr;
     int hookId_ = 0;
 

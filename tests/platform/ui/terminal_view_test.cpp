@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -64,6 +65,8 @@ class TerminalViewTest : public UiTest {
         options.terminal = terminal;
         options.columns = 60;
         options.rows = 20;
+        options.colour = false;
+        options.unicode = false;
         return options;
     }
     std::string TakeOutput() { return std::exchange(out, std::ostringstream{}).str(); }
@@ -280,30 +283,42 @@ TEST_F(TerminalViewTest, AnotherPromptStartsTheCountAgain) {
     view.Detach();
 }
 
-TEST_F(TerminalViewTest, OnATerminalTheBlockIsRedrawnInPlaceAndLogLinesGoAboveIt) {
-    TerminalView view(Options(true));
+// The panel of the "busy" page at 24 columns, in ASCII and without colours.
+std::string BusyPanel(int value) {
+    const std::string bars[] = {"[------------]", "", "[##----------]", "[####--------]"};
+    return "+---------------------+\n"
+           "| Downloading         |\n"
+           "|                     |\n"
+           "| " +
+           bars[value] + " " + std::to_string(value) +
+           "/10 |\n"
+           "+---------------------+\n";
+}
+
+TEST_F(TerminalViewTest, OnATerminalThePanelIsRedrawnInPlaceAndLogLinesGoAboveIt) {
+    auto options = Options(true);
+    options.columns = 24;
+    TerminalView view(options);
     view.Attach(engine);
     tips->set_selectedPage("busy");
     bar->set_value(2);
     engine.RunFrame();
-    EXPECT_EQ(TakeOutput(), "\r\x1b[JDownloading\n[####----------------] 2/10\n");
+    EXPECT_EQ(TakeOutput(), "\r\x1b[J" + BusyPanel(2));
     engine.RunFrame();
     EXPECT_EQ(TakeOutput(), "");
 
     bar->set_value(3);
     engine.RunFrame();
-    EXPECT_EQ(TakeOutput(), "\r\x1b[2A\x1b[JDownloading\n[######--------------] 3/10\n");
+    EXPECT_EQ(TakeOutput(), "\r\x1b[5A\x1b[J" + BusyPanel(3));
 
     Log::Warning("the server is slow");
-    EXPECT_EQ(
-        TakeOutput(),
-        "\r\x1b[2A\x1b[Jwarning: the server is slow\nDownloading\n[######--------------] 3/10\n");
+    EXPECT_EQ(TakeOutput(), "\r\x1b[5A\x1b[Jwarning: the server is slow\n" + BusyPanel(3));
     view.Detach();
     Log::Info("after detach");  // goes to stderr again, not to the view
     EXPECT_EQ(TakeOutput(), "");
 }
 
-TEST_F(TerminalViewTest, LogLinesFromAWorkerThreadNeverTearTheBlock) {
+TEST_F(TerminalViewTest, LogLinesFromAWorkerThreadNeverTearThePanel) {
     TerminalView view(Options(true));
     view.Attach(engine);
     tips->set_selectedPage("busy");
@@ -318,15 +333,15 @@ TEST_F(TerminalViewTest, LogLinesFromAWorkerThreadNeverTearTheBlock) {
     }
     worker.join();
     std::string drawn = TakeOutput();
-    // Each line is printed whole on a cleared block, and the block follows it at once.
+    // Each line is printed whole on a cleared panel, and the panel follows it at once.
     for (int i = 0; i < 50; ++i)
-        EXPECT_NE(drawn.find("\x1b[Jworker line " + std::to_string(i) + "\nDownloading\n"),
+        EXPECT_NE(drawn.find("\x1b[Jworker line " + std::to_string(i) + "\n+---"),
                   std::string::npos)
             << i;
     view.Detach();
 }
 
-TEST_F(TerminalViewTest, TextsCannotSteerTheTerminalAndLongLinesAreCut) {
+TEST_F(TerminalViewTest, TextsCannotSteerTheTerminalAndLongLinesAreWrapped) {
     TerminalView view(Options(true));
     view.Attach(engine);
     tips->set_selectedPage("busy");
@@ -335,7 +350,15 @@ TEST_F(TerminalViewTest, TextsCannotSteerTheTerminalAndLongLinesAreCut) {
     engine.RunFrame();
     std::string drawn = TakeOutput();
     EXPECT_EQ(drawn.find("\x1b[2J"), std::string::npos);
-    EXPECT_EQ(drawn, "\r\x1b[JDownloading\nevil [2Jtext  " + std::string(59 - 14, 'x') + "\n");
+    EXPECT_EQ(drawn.substr(0, 4), "\r\x1b[J");
+    std::istringstream lines(drawn.substr(4));
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(DisplayWidth(line), 60) << line;
+        text += line;
+    }
+    EXPECT_NE(text.find("evil [2Jtext"), std::string::npos) << drawn;
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'x'), 1 + 100) << drawn;  // "text" has one
     view.Detach();
 }
 
