@@ -36,16 +36,16 @@ struct ShellOptions {
     // The publisher's address ("http://host:port"), filled in for "{base}" in the
     // package's records; empty: the records must name their servers themselves.
     std::string publisher;
-    bool editor = false;      // development platform: plain-text scripts
-    bool fast = false;        // virtual clock, no frame pacing
-    bool yes = false;         // answer prompts with confirm
-    bool view = true;         // draw the UI in the terminal
-    bool verbose = false;     // on a terminal: the log lines above the screen too
-    bool gameLog = false;     // copy the log into gameLog.log in the data folder (LogWriter)
-    int64_t frames = -1;      // stop after this many frames; -1: until quit
-    SdkConfiguration sdk;     // keys, analytics hosts and simulated SDK answers
-    bool window = false;      // show the game (and the debug GUI) in a window
-    bool offscreen = false;   // draw the frames without a window
+    bool editor = false;     // development platform: plain-text scripts
+    bool fast = false;       // virtual clock, no frame pacing
+    bool yes = false;        // answer prompts with confirm
+    bool view = true;        // draw the UI in the terminal
+    bool verbose = false;    // on a terminal: the log lines above the screen too
+    bool gameLog = false;    // copy the log into gameLog.log in the data folder (LogWriter)
+    int64_t frames = -1;     // stop after this many frames; -1: until quit
+    SdkConfiguration sdk;    // keys, analytics hosts and simulated SDK answers
+    bool window = false;     // show the game (and the debug GUI) in a window
+    bool offscreen = false;  // draw the frames without a window
     std::optional<std::filesystem::path> screenshots;  // pictures of the patch screen's pages
     std::optional<std::filesystem::path> font;         // TrueType font of the UI's texts
     std::optional<std::filesystem::path> guiFont;      // TrueType font of the debug GUI
