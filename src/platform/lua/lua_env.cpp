@@ -8,17 +8,13 @@ namespace velmor {
 
 namespace {
 
-int Panic(lua_State* L) {
-    const char* message = lua_tostring(L, -1);
-    throw LuaError(std::string("unprotected Lua error: ") + (message ? message : "?"));
-}
-
 // The searcher that asks the host loaders, in the order they were added.
 int HostSearcher(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
     LuaEnv& env = LuaEnv::From(L);
     bool failed = false;
     try {
+        lua_detail::HostCallScope scope(L);
         for (size_t i = 0; i < env.loaders().size(); ++i) {
             LuaEnv::ModuleLoader loader = env.loaders()[i];
             std::optional<std::string> code = loader(name);
@@ -61,6 +57,20 @@ std::shared_ptr<LuaEnv> LuaEnv::Create() {
     return env;
 }
 
+// Lua has emptied the erring thread's stack; the main thread gets its message
+// handler back before the error goes on as a LuaError.
+int LuaEnv::Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::string text = std::string("unprotected Lua error: ") + (message ? message : "?");
+    LuaEnv& env = From(L);
+    if (L == env.handle_.L) {
+        lua_settop(L, 0);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
+        ++env.handle_.resets;
+    }
+    throw LuaError(text);
+}
+
 LuaEnv::LuaEnv(Token) {
     lua_State* L = luaL_newstate();
     if (!L)
@@ -82,6 +92,8 @@ LuaEnv::LuaEnv(Token) {
         lua_setfield(L, -2, "protobuf.c");
         lua_pop(L, 1);
         InstallSearcher();
+        lua_settop(L, 0);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
     } catch (const std::exception&) {
         lua_close(L);
         throw;
