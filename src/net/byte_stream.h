@@ -36,6 +36,7 @@ class ByteStream {
     }
     // The bytes between the position and the end.
     ByteSpan Remaining() const { return ByteSpan(data_).subspan(position_); }
+    // All the bytes, wherever the position is.
     ByteSpan Content() const { return data_; }
     Bytes ToArray() const { return data_; }
     // The content, moved out; the stream is left empty.
