@@ -8,6 +8,18 @@ namespace velmor {
 
 namespace {
 
+// Lua has emptied the erring thread's stack; the main thread gets its message
+// handler back before the error goes on as a LuaError.
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::string text = std::string("unprotected Lua error: ") + (message ? message : "?");
+    if (L == LuaEnv::From(L).state()) {
+        lua_settop(L, 0);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
+    }
+    throw LuaError(text);
+}
+
 // The searcher that asks the host loaders, in the order they were added.
 int HostSearcher(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
@@ -55,20 +67,6 @@ std::shared_ptr<LuaEnv> LuaEnv::Create() {
     if (Initializer())
         Initializer()(*env);
     return env;
-}
-
-// Lua has emptied the erring thread's stack; the main thread gets its message
-// handler back before the error goes on as a LuaError.
-int LuaEnv::Panic(lua_State* L) {
-    const char* message = lua_tostring(L, -1);
-    std::string text = std::string("unprotected Lua error: ") + (message ? message : "?");
-    LuaEnv& env = From(L);
-    if (L == env.handle_.L) {
-        lua_settop(L, 0);
-        lua_pushcfunction(L, &lua_detail::MessageHandler);
-        ++env.handle_.resets;
-    }
-    throw LuaError(text);
 }
 
 LuaEnv::LuaEnv(Token) {

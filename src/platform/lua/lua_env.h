@@ -115,7 +115,6 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
     explicit LuaEnv(Token);
 
   private:
-    static int Panic(lua_State* L);
     void InstallSearcher();
     void DrainReleases();
     void SweepObjectCache();

@@ -30,8 +30,6 @@ struct StateHandle {
     // none, no function is running on the main thread, so the message handler is at
     // kMessageHandlerSlot of the frame the host sees.
     int hostCalls = 0;
-    // Unprotected errors so far: each empties the main thread's stack.
-    int resets = 0;
 };
 
 // Where the message handler stays on the main thread's stack, pushed once.
@@ -63,15 +61,16 @@ class StackRestore {
     int top_;
 };
 
-// Pops what a call made from the base of the main thread left on the stack,
-// counted as it pushes; after an unprotected error, which empties the stack,
-// there is nothing to pop.
+// Pops what a call made from the base of the main thread left when an
+// exception ends it early. An unprotected error leaves only the message handler
+// (Lua empties the stack and the panic function puts the handler back), so
+// there is nothing to pop then; otherwise the handler lies below what was pushed.
 class BaseCallStack {
   public:
-    explicit BaseCallStack(const StateHandle& handle) : handle_(handle), resets_(handle.resets) {}
+    explicit BaseCallStack(lua_State* L) : L_(L) {}
     ~BaseCallStack() {
-        if (pushed > 0 && handle_.resets == resets_)
-            lua_settop(handle_.L, -pushed - 1);
+        if (pushed > 0 && lua_gettop(L_) > pushed)
+            lua_settop(L_, -pushed - 1);
     }
     BaseCallStack(const BaseCallStack&) = delete;
     BaseCallStack& operator=(const BaseCallStack&) = delete;
@@ -79,8 +78,7 @@ class BaseCallStack {
     int pushed = 0;
 
   private:
-    const StateHandle& handle_;
-    int resets_;
+    lua_State* L_;
 };
 
 // Arguments pushed by one C API call, which fails only by running out of memory.
@@ -205,7 +203,7 @@ class LuaFunction : public LuaRef {
     [[gnu::always_inline]] R CallFromBase(lua_State* L, const A&... args) const {
         assert(lua_tocfunction(L, lua_detail::kMessageHandlerSlot) == &lua_detail::MessageHandler);
         ReserveArguments<sizeof...(A)>(L);
-        lua_detail::BaseCallStack stack(*handle_);
+        lua_detail::BaseCallStack stack(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
         stack.pushed = 1;
         ((velmor::Push(L, args), ++stack.pushed), ...);
@@ -216,7 +214,10 @@ class LuaFunction : public LuaRef {
             lua_detail::ThrowError(L, status);
         if constexpr (!std::is_void_v<R>) {
             stack.pushed = 1;
-            return lua_detail::ResultAs<R>(L, -1, "result");
+            R result = lua_detail::ResultAs<R>(L, -1, "result");
+            stack.pushed = 0;
+            lua_settop(L, -2);
+            return result;
         }
     }
 
