@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,43 @@ VELMOR_BENCH(BM_FunctionCall_RawPcall);
 VELMOR_BENCH(BM_FunctionCall_RawPcallWithHandler);
 VELMOR_BENCH(BM_FunctionCall_LuaFunction);
 
+// Prints the figures, then each bridge figure as a ratio to its raw one, from the fastest runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.aggregate_name == "min")
+                fastest_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatios() const {
+        const struct {
+            const char* what;
+            const char* bridge;
+            const char* raw;
+        } pairs[] = {
+            {"member call", "BM_MemberCall_Bridge", "BM_MemberCall_Raw"},
+            {"member call, class with properties", "BM_MemberCall_BridgeWithProperties",
+             "BM_MemberCall_RawWithProperties"},
+            {"property read and write", "BM_PropertyGetSet_Bridge", "BM_PropertyGetSet_Raw"},
+            {"overloaded call", "BM_OverloadedCall_Bridge", "BM_OverloadedCall_Raw"},
+            {"LuaFunction::Call / bare lua_pcall", "BM_FunctionCall_LuaFunction",
+             "BM_FunctionCall_RawPcall"},
+            {"LuaFunction::Call / lua_pcall with a handler", "BM_FunctionCall_LuaFunction",
+             "BM_FunctionCall_RawPcallWithHandler"},
+        };
+        for (const auto& pair : pairs) {
+            auto bridge = fastest_.find(pair.bridge), raw = fastest_.find(pair.raw);
+            if (bridge != fastest_.end() && raw != fastest_.end())
+                std::printf("%-46s %.2fx\n", pair.what, bridge->second / raw->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> fastest_;
+};
+
 }  // namespace
 }  // namespace velmor
 
@@ -294,6 +333,8 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
+    velmor::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
     benchmark::Shutdown();
 }

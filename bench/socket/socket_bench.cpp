@@ -3,13 +3,14 @@
 // steps of the virtual clock run as fast as frames go, beside a plain reader
 // that parses the same frames from a blocking socket.
 //
-//   socket_bench [runs] [small|large]
+//   socket_bench [runs] [small|large|send]
 //
-// Both cases, 9 runs of each reader by default, taking turns. The targets are
+// All cases, 9 runs of each reader by default, taking turns. The targets are
 // checked on the best runs (on a shared machine the least disturbed); the
 // medians are printed beside them. The plain reader runs twice: with reads
-// of up to 1 MiB (the baseline of the targets) and with the transport's own
-// 8192-byte reads, which shows what the read size alone costs.
+// of up to 1 MiB (the baseline of the targets) and with reads of MAX_READ
+// (8192 bytes), which shows what the read size alone costs. The send case
+// times GameClient.Send with 64 KiB bodies on the main thread.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -161,30 +162,25 @@ Result RunPlain(uint16_t port, const Case& c, size_t readSize) {
     return result;
 }
 
-Result RunGameClient(uint16_t port, const Case& c) {
-    Engine engine(ClockMode::Virtual);
-    GameClient* client = GameClient::Instance();
+// Connects the client, logs in and returns the session id; every other
+// message goes to onMessage.
+uint32_t LogIn(Engine& engine, GameClient& client, uint16_t port,
+               GameClient::ReceiveMessageCallBack onMessage) {
     bool connected = false;
     bool loggedIn = false;
     uint32_t session = 0;
-    uint32_t seen = 0;
-    uint64_t bodyBytes = 0;
-    client->SetCallbacks([&] { connected = true; },
-                         [] { throw std::runtime_error("disconnected"); },
-                         [&](uint32_t id, uint32_t sessionId, uint32_t ret, ByteSpan body) {
-                             if (id == SampleGameServer::kLogin) {
-                                 loggedIn = true;
-                                 session = sessionId;
-                             }
-                             if (id != SampleGameServer::kFlood)
-                                 return;
-                             if (ret != seen)
-                                 throw std::runtime_error("frame out of order");
-                             ++seen;
-                             bodyBytes += body.size();
-                         });
-    client->SetConfigs("127.0.0.1", port, 8192, 5, 1000, 1000);
-    client->SendConnect();
+    client.SetCallbacks(
+        [&] { connected = true; }, [] { throw std::runtime_error("disconnected"); },
+        [&, onMessage](uint32_t id, uint32_t sessionId, uint32_t ret, ByteSpan body) {
+            if (id != SampleGameServer::kLogin) {
+                onMessage(id, sessionId, ret, body);
+                return;
+            }
+            loggedIn = true;
+            session = sessionId;
+        });
+    client.SetConfigs("127.0.0.1", port, 8192, 5, 1000, 1000);
+    client.SendConnect();
     auto runUntil = [&](const bool& flag) {
         auto deadline = SteadyClock::now() + std::chrono::seconds(30);
         while (!flag) {
@@ -194,8 +190,25 @@ Result RunGameClient(uint16_t port, const Case& c) {
         }
     };
     runUntil(connected);
-    client->Send(SampleGameServer::kLogin, 7, 0, {});
+    client.Send(SampleGameServer::kLogin, 7, 0, {});
     runUntil(loggedIn);
+    return session;
+}
+
+Result RunGameClient(uint16_t port, const Case& c) {
+    Engine engine(ClockMode::Virtual);
+    GameClient* client = GameClient::Instance();
+    uint32_t seen = 0;
+    uint64_t bodyBytes = 0;
+    uint32_t session =
+        LogIn(engine, *client, port, [&](uint32_t id, uint32_t, uint32_t ret, ByteSpan body) {
+            if (id != SampleGameServer::kFlood)
+                return;
+            if (ret != seen)
+                throw std::runtime_error("frame out of order");
+            ++seen;
+            bodyBytes += body.size();
+        });
 
     Result result{};
     int64_t framesBefore = engine.clock().frameCount();
@@ -216,6 +229,34 @@ Result RunGameClient(uint16_t port, const Case& c) {
         throw std::runtime_error("bytes lost");
     client->OnRemove();
     return result;
+}
+
+// The main thread's time in GameClient::Send for large bodies, which builds
+// each frame and hands it to the io threads. The server answers every frame
+// (its message id is unknown there) with a short refusal; the run ends when
+// all answers are back.
+double RunGameClientSends(uint16_t port, uint32_t frames, uint32_t bodySize) {
+    constexpr uint16_t kUnknownMessage = 99;
+    Engine engine(ClockMode::Virtual);
+    GameClient* client = GameClient::Instance();
+    uint32_t answers = 0;
+    uint32_t session = LogIn(engine, *client, port, [&](uint32_t id, uint32_t, uint32_t, ByteSpan) {
+        if (id == kUnknownMessage)
+            ++answers;
+    });
+    const Bytes body(bodySize, 0x5A);
+    auto start = SteadyClock::now();
+    for (uint32_t i = 0; i < frames; ++i)
+        client->Send(kUnknownMessage, 7, session, body);
+    double sendSeconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    auto deadline = start + std::chrono::seconds(120);
+    while (answers < frames) {
+        if (SteadyClock::now() > deadline)
+            throw std::runtime_error("game client: answers stalled");
+        engine.RunFrame();
+    }
+    client->OnRemove();
+    return sendSeconds;
 }
 
 // The runs from fastest to slowest.
@@ -277,6 +318,16 @@ int Main(int argc, char** argv) {
             "%-22s GameClient / plain with 1 MiB reads: best runs %.2fx (target %.1fx: "
             "%s), median runs %.2fx; / plain with 8 KiB reads: %.2fx\n\n",
             c.name, best, target, met ? "met" : "NOT met", median, sameReads);
+    }
+    if (only.empty() || only == "send") {
+        constexpr uint32_t kFrames = 1000, kBodySize = 64 * 1024;
+        std::vector<double> perCall;
+        for (int i = 0; i < runs; ++i)
+            perCall.push_back(RunGameClientSends(server.port(), kFrames, kBodySize) / kFrames);
+        std::sort(perCall.begin(), perCall.end());
+        std::printf(
+            "%-22s GameClient.Send on the main thread: best %.1f us, median %.1f us per call\n",
+            "send (14+65536 bytes)", perCall.front() * 1e6, perCall[runs / 2] * 1e6);
     }
     server.Stop();
     return allMet ? 0 : 1;

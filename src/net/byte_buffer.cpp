@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/utf8.h"
 
@@ -92,6 +93,10 @@ void ByteBuffer::WriteString(std::string_view v) {
 void ByteBuffer::WriteBytes(ByteSpan v) {
     Writer("WriteBytes").WriteBytes(v);
 }
+void ByteBuffer::WriteBytes(Bytes&& v) {
+    Writer("WriteBytes");
+    stream->Write(std::move(v));
+}
 
 uint8_t ByteBuffer::ReadByte() {
     return Reader("ReadByte").ReadByte();
@@ -138,6 +143,11 @@ Bytes ByteBuffer::ReadBytes(size_t len) {
 Bytes ByteBuffer::ToBytes() {
     Writer("ToBytes").Flush();
     return stream->ToArray();
+}
+
+Bytes ByteBuffer::TakeBytes() {
+    Writer("TakeBytes").Flush();
+    return stream->TakeContent();
 }
 
 void ByteBuffer::Flush() {

@@ -35,6 +35,8 @@ class ByteBuffer {
     void WriteString(std::string_view v);
     // The bytes as they are, no count.
     void WriteBytes(ByteSpan v);
+    // The same; into an empty buffer the bytes are taken over, not copied.
+    void WriteBytes(Bytes&& v);
 
     uint8_t ReadByte();
     uint16_t ReadShort();
@@ -51,6 +53,8 @@ class ByteBuffer {
 
     // The whole content written so far.
     Bytes ToBytes();
+    // The same, moved out: the buffer is left empty.
+    Bytes TakeBytes();
     void Flush();
     void Close();
 

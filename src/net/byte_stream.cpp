@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace velmor {
 
@@ -18,6 +19,20 @@ void ByteStream::Write(ByteSpan bytes) {
         std::memcpy(data_.data() + position_, bytes.data(), overwritten);
     data_.insert(data_.end(), bytes.begin() + overwritten, bytes.end());
     position_ += bytes.size();
+}
+
+void ByteStream::Write(Bytes&& bytes) {
+    if (!data_.empty()) {
+        Write(ByteSpan(bytes));
+        return;
+    }
+    data_ = std::move(bytes);
+    position_ = data_.size();
+}
+
+Bytes ByteStream::TakeContent() {
+    position_ = 0;
+    return std::exchange(data_, Bytes());
 }
 
 void ByteStream::KeepRemaining() {

@@ -24,6 +24,8 @@ class ByteStream {
         position_ = position;
     }
     void Write(ByteSpan bytes);
+    // Into an empty stream the bytes are taken over, not copied.
+    void Write(Bytes&& bytes);
     // Copies up to count bytes from the position; returns how many were copied.
     size_t Read(uint8_t* out, size_t count) {
         size_t n = std::min(count, data_.size() - position_);
@@ -34,7 +36,11 @@ class ByteStream {
     }
     // The bytes between the position and the end.
     ByteSpan Remaining() const { return ByteSpan(data_).subspan(position_); }
+    // All the bytes, wherever the position is.
+    ByteSpan Content() const { return data_; }
     Bytes ToArray() const { return data_; }
+    // The content, moved out; the stream is left empty.
+    Bytes TakeContent();
     // Keeps only the bytes from the position on, moved to the start; the
     // position ends after them, where the next write appends.
     void KeepRemaining();

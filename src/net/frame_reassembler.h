@@ -21,6 +21,7 @@ class FrameReassembler {
     std::optional<uint32_t> Append(ByteSpan bytes, uint32_t limit);
 
     ByteStream& stream() { return stream_; }
+    const ByteStream& stream() const { return stream_; }
     size_t BufferedLength() const { return stream_.Length(); }
     void Release() { stream_.Release(); }
 

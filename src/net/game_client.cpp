@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -17,13 +16,6 @@ MainThreadQueue GameClient::_executeOnMainThread;
 namespace {
 
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
-
-template <class T>
-Bytes NativeBytes(T value) {
-    Bytes bytes(sizeof(T));
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    return bytes;
-}
 
 uint32_t BigEndianAt(ByteSpan bytes, size_t offset, size_t size) {
     uint32_t value = 0;
@@ -89,23 +81,31 @@ void GameClient::Send(uint16_t messageId, uint64_t userId, uint32_t sessionId, B
         throw std::logic_error("GameClient.Send: there is no connection; call SendConnect first");
     if (msgBytes.size() > std::numeric_limits<uint32_t>::max() - kOutgoingHeaderLength)
         throw std::length_error("GameClient.Send: the body is too long for one frame");
-    // Combine reverses every part on a little-endian host: the integers go out
-    // big-endian and the body, reversed here first, goes out as it was given.
-    Bytes body(msgBytes.begin(), msgBytes.end());
-    if (kLittleEndianHost)
-        std::reverse(body.begin(), body.end());
-    std::vector<Bytes> parts{
-        NativeBytes(static_cast<uint32_t>(kOutgoingHeaderLength + msgBytes.size())),
-        NativeBytes(messageId), NativeBytes(userId), NativeBytes(sessionId), std::move(body)};
-    SendMessage(Combine(parts));
+    // The body is copied once, into the frame, which then travels by move.
+    Bytes frame;
+    frame.reserve(4 + kOutgoingHeaderLength + msgBytes.size());
+    auto put = [&frame](uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            frame.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    put(kOutgoingHeaderLength + msgBytes.size(), 4);
+    put(messageId, 2);
+    put(userId, 8);
+    put(sessionId, 4);
+    frame.insert(frame.end(), msgBytes.begin(), msgBytes.end());
+    SendFrame(std::move(frame));
 }
 
 void GameClient::SendMessage(ByteSpan bytes) {
+    SendFrame(Bytes(bytes.begin(), bytes.end()));
+}
+
+void GameClient::SendFrame(Bytes frame) {
     if (!_socketClient)
         throw std::logic_error(
             "GameClient.SendMessage: there is no connection; call SendConnect first");
     ByteBuffer buffer;
-    buffer.WriteBytes(bytes);
+    buffer.WriteBytes(std::move(frame));
     _socketClient->SendMessage(buffer);
 }
 
@@ -165,7 +165,8 @@ std::shared_ptr<GameClient::MessageBatch> GameClient::TakeBatch() {
 
 void GameClient::RecycleBatch(std::shared_ptr<MessageBatch> batch) {
     static constexpr size_t kMaxSpareBatches = 16;
-    static constexpr size_t kMaxSpareBytes = 64 * 1024;
+    // Room for the largest read and the tail it completes.
+    static constexpr size_t kMaxSpareBytes = 2 * SocketClient::kLargestRead;
     if (batch->frames.capacity() > kMaxSpareBytes)
         return;
     batch->frames.clear();

@@ -38,7 +38,7 @@ class GameClient : public Singleton<GameClient> {
     // Takes effect at the next SendConnect.
     uint32_t maxFrameLength = SocketClient::kDefaultMaxFrameLength;
 
-    // bufferSize is accepted and not used: the transport reads 8192 bytes at a time.
+    // bufferSize is accepted and not used: the transport sizes its own reads.
     void SetConfigs(const std::string& host, int port, int bufferSize, int connectTimeOut,
                     int sendTimeOut, int reciveTimeOut);
     void SetCallbacks(ConnectStateConnected connectStateConnected,
@@ -83,6 +83,8 @@ class GameClient : public Singleton<GameClient> {
   private:
     struct MessageBatch;
 
+    // Hands a whole frame to the transport without copying it.
+    void SendFrame(Bytes frame);
     Ref<GameClient> SelfRef();
     std::shared_ptr<MessageBatch> TakeBatch();
     void RecycleBatch(std::shared_ptr<MessageBatch> batch);

@@ -21,17 +21,22 @@ enum class DisType {
     Disconnect = 1,  // the peer closed the connection
 };
 
-// The game server connection: connects with a time-out, keeps one read of up
-// to MAX_READ bytes outstanding, cuts the byte stream into frames (a 4-byte
-// big-endian length, then that many bytes) and hands each frame body to its
-// GameClient, writes whole byte blocks in call order, and reports the loss of
-// the connection once. Operations are called on the main thread; connects,
-// reads and writes complete on the socket io pool, whose reports only queue
-// work in the GameClient.
+// The game server connection: connects with a time-out, keeps one read
+// outstanding (of MAX_READ bytes, more while large frames come in), cuts the
+// byte stream into frames (a 4-byte big-endian length, then that many bytes)
+// and hands each frame body to its GameClient, writes whole byte blocks in
+// call order, and reports the loss of the connection once. Operations are
+// called on the main thread; connects, reads and writes complete on the socket
+// io pool, whose reports only queue work in the GameClient.
 class SocketClient : public std::enable_shared_from_this<SocketClient> {
   public:
     static constexpr int MAX_READ = 8192;
     static constexpr uint32_t kDefaultMaxFrameLength = 16u << 20;
+    // While a frame of more than MAX_READ / kLargeReadFrames bytes comes in, a read
+    // takes room for kLargeReadFrames such frames (up to kLargestRead bytes): each
+    // read then carries many frames, as reads of small frames do.
+    static constexpr size_t kLargeReadFrames = 16;
+    static constexpr size_t kLargestRead = 128 * 1024;
 
     explicit SocketClient(std::weak_ptr<GameClient> messageClient);
     ~SocketClient();
@@ -49,7 +54,8 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     // completed, tears the transport down and reports disconnected instead.
     void SendMessage(ByteBuffer& buffer);
     void SessionSend(ByteSpan bytes);
-    void WriteMessage(ByteSpan message);
+    // Takes the block over: it is written as it is, not copied.
+    void WriteMessage(Bytes message);
     bool IsConected() const;
     // Connected, and the socket is not readable-at-end (peer closed).
     bool IsValide() const;
@@ -78,6 +84,8 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     void OnRead(const ConnectionPtr& connection, std::error_code error, size_t bytesRead);
     void OnReceive(GameClient& messageClient, const uint8_t* bytes, size_t length);
     void OnReceivedMessages(GameClient& messageClient);
+    // MAX_READ, or more for the large frame at the start of the incomplete tail.
+    size_t NextReadSize() const;
 
     void BeginWrite(const ConnectionPtr& connection);
     void OnWrite(const ConnectionPtr& connection, std::error_code error, size_t bytesWritten);
@@ -100,6 +108,8 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
     // OnRemove so that they wait for a running one.
     mutable std::mutex receiveMutex_;
     FrameReassembler frames_;
+    // The target of every read: MAX_READ bytes, grown for large frames. All zero
+    // outside a read step.
     Bytes byteBuffer;
 
     std::atomic<bool> willRemove{false};

@@ -45,10 +45,14 @@ void SocketClient::OnRead(const ConnectionPtr& connection, std::error_code error
             throw std::runtime_error(error.message());
         OnReceive(*messageClient, byteBuffer.data(), bytesRead);
         std::lock_guard stream(connection->streamMutex);
-        std::fill(byteBuffer.begin(), byteBuffer.end(), 0);
+        // Only the bytes just read can be other than zero.
+        std::fill_n(byteBuffer.begin(), bytesRead, 0);
+        size_t readSize = NextReadSize();
+        if (byteBuffer.size() < readSize)
+            byteBuffer.resize(readSize);
         if (connection->closed)
             return;
-        connection->socket.async_read_some(asio::buffer(byteBuffer.data(), MAX_READ),
+        connection->socket.async_read_some(asio::buffer(byteBuffer.data(), readSize),
                                            ReadHandler{shared_from_this(), connection});
     } catch (const std::exception& e) {
         OnDisconnected(connection, DisType::Exception, e.what());
@@ -66,6 +70,15 @@ void SocketClient::OnReceive(GameClient& messageClient, const uint8_t* bytes, si
     if (oversized)
         throw std::length_error("frame length " + std::to_string(*oversized) +
                                 " is above the limit of " + std::to_string(limit) + " bytes");
+}
+
+size_t SocketClient::NextReadSize() const {
+    ByteSpan tail = frames_.stream().Content();
+    if (tail.size() < 4)
+        return MAX_READ;
+    size_t frame = 4 + (size_t(tail[0]) << 24 | size_t(tail[1]) << 16 | size_t(tail[2]) << 8 |
+                        size_t(tail[3]));
+    return std::clamp(frame * kLargeReadFrames, size_t(MAX_READ), kLargestRead);
 }
 
 // Everything before the position is whole frames: handed over without a

@@ -11,7 +11,7 @@ void SocketClient::SendMessage(ByteBuffer& buffer) {
         streamSet = outStream != nullptr;
     }
     if (streamSet) {
-        WriteMessage(buffer.ToBytes());
+        WriteMessage(buffer.TakeBytes());
         buffer.Close();
         return;
     }
@@ -20,11 +20,10 @@ void SocketClient::SendMessage(ByteBuffer& buffer) {
 }
 
 void SocketClient::SessionSend(ByteSpan bytes) {
-    WriteMessage(bytes);
+    WriteMessage(Bytes(bytes.begin(), bytes.end()));
 }
 
-void SocketClient::WriteMessage(ByteSpan message) {
-    Bytes copy(message.begin(), message.end());
+void SocketClient::WriteMessage(Bytes message) {
     ConnectionPtr connection;
     {
         std::lock_guard lock(clientMutex_);
@@ -34,7 +33,7 @@ void SocketClient::WriteMessage(ByteSpan message) {
     if (connection) {
         std::lock_guard stream(connection->streamMutex);
         if (!connection->closed) {
-            connection->writes.push_back(std::move(copy));
+            connection->writes.push_back(std::move(message));
             // A write already under way starts this one when it is done.
             if (connection->writes.size() == 1)
                 BeginWrite(connection);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "net/binary_reader_with_edian.h"
 
@@ -42,6 +43,22 @@ TEST(ByteBuffer, WritesTheDocumentedBytes) {
         c.write(buffer);
         EXPECT_EQ(buffer.ToBytes(), c.expected) << c.name;
     }
+}
+
+TEST(ByteBuffer, TakeBytesHandsTheContentOverAndLeavesTheBufferEmpty) {
+    ByteBuffer buffer;
+    const Bytes first{1};
+    buffer.WriteBytes(ByteSpan(first));
+    buffer.WriteBytes(Bytes{2, 3});
+    EXPECT_EQ(buffer.TakeBytes(), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(buffer.ToBytes().empty());
+
+    Bytes frame(100, 7);
+    const uint8_t* block = frame.data();
+    buffer.WriteBytes(std::move(frame));
+    Bytes taken = buffer.TakeBytes();
+    EXPECT_EQ(taken, Bytes(100, 7));
+    EXPECT_EQ(taken.data(), block) << "an array written into an empty buffer is not copied";
 }
 
 TEST(ByteBuffer, ReadsWhatTheWriterWrote) {
@@ -101,6 +118,7 @@ TEST(ByteBuffer, OperationsOfTheOtherModeOrAfterCloseAreErrors) {
     ByteBuffer readMode(Bytes{1, 2});
     EXPECT_THROW(readMode.WriteInt(1), std::logic_error);
     EXPECT_THROW(readMode.ToBytes(), std::logic_error);
+    EXPECT_THROW(readMode.TakeBytes(), std::logic_error);
     EXPECT_THROW(readMode.Flush(), std::logic_error);
     readMode.Close();
     EXPECT_THROW(readMode.ReadByte(), std::logic_error);

@@ -67,6 +67,29 @@ TEST(SocketClient, AFrameSplitOverThreeReadsWithItsPrefixSplitIsDeliveredOnce) {
     EXPECT_EQ(Buffered(harness), 0u);
 }
 
+TEST(SocketClient, LargeFramesOfManySizesBackToBackAreDeliveredWholeAndInOrder) {
+    ClientHarness harness;
+    LoopbackPeer peer;
+    ASSERT_NO_FATAL_FAILURE(Connect(harness, peer));
+    std::vector<Bytes> bodies;
+    harness.OnMessage([&](uint32_t, uint32_t, uint32_t, ByteSpan body) {
+        bodies.emplace_back(body.begin(), body.end());
+    });
+    // Small and large frames mixed, so that reads of every size end inside frames.
+    auto bodyLength = [](size_t i) { return i * 7919 % 70000; };
+    const size_t count = 60;
+    Bytes stream;
+    for (size_t i = 0; i < count; ++i) {
+        Bytes frame = Message(uint8_t(i), Bytes(bodyLength(i), uint8_t(i)));
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    peer.Send(stream);
+    ASSERT_TRUE(harness.RunUntil([&] { return bodies.size() == count; }));
+    for (size_t i = 0; i < count; ++i)
+        ASSERT_EQ(bodies[i], Bytes(bodyLength(i), uint8_t(i))) << "frame " << i;
+    EXPECT_EQ(Buffered(harness), 0u);
+}
+
 TEST(SocketClient, AZeroLengthPrefixAloneWaitsForMoreBytes) {
     ClientHarness harness;
     LoopbackPeer peer;

@@ -75,6 +75,7 @@ int StaticIndex(lua_State* L) {
 }
 
 int CollectBox(lua_State* L) {
+    HostCallScope scope(L);  // the object's destructor may call into Lua
     if (HostBox* box = ToBox(L, 1)) {
         box->~HostBox();
         box->magic = 0;

@@ -129,6 +129,7 @@ void PushHostFunction(lua_State* L, std::unique_ptr<Callable> callable) {
     (void)slot;
     if (luaL_newmetatable(L, kHostFunctionMeta)) {
         lua_pushcfunction(L, [](lua_State* S) {
+            HostCallScope scope(S);
             static_cast<HostFunction*>(lua_touserdata(S, 1))->~HostFunction();
             return 0;
         });

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/lua/class_info.h"
+#include "platform/lua/lua_env.h"
 #include "platform/lua/lua_error.h"
 #include "platform/lua/lua_ref.h"
 #include "platform/lua/lua_value.h"
@@ -274,6 +275,7 @@ std::unique_ptr<Callable> MakeBinding(const ClassInfo* cls, std::string qualifie
 template <class F>
 int Protect(lua_State* L, F&& f) {
     try {
+        HostCallScope scope(L);
         return f();
     } catch (const std::exception& e) {
         lua_pushstring(L, e.what());

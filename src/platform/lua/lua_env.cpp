@@ -8,9 +8,16 @@ namespace velmor {
 
 namespace {
 
+// Lua has emptied the erring thread's stack; the main thread gets its message
+// handler back before the error goes on as a LuaError.
 int Panic(lua_State* L) {
     const char* message = lua_tostring(L, -1);
-    throw LuaError(std::string("unprotected Lua error: ") + (message ? message : "?"));
+    std::string text = std::string("unprotected Lua error: ") + (message ? message : "?");
+    if (L == LuaEnv::From(L).state()) {
+        lua_settop(L, 0);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
+    }
+    throw LuaError(text);
 }
 
 // The searcher that asks the host loaders, in the order they were added.
@@ -19,6 +26,7 @@ int HostSearcher(lua_State* L) {
     LuaEnv& env = LuaEnv::From(L);
     bool failed = false;
     try {
+        lua_detail::HostCallScope scope(L);
         for (size_t i = 0; i < env.loaders().size(); ++i) {
             LuaEnv::ModuleLoader loader = env.loaders()[i];
             std::optional<std::string> code = loader(name);
@@ -82,6 +90,8 @@ LuaEnv::LuaEnv(Token) {
         lua_setfield(L, -2, "protobuf.c");
         lua_pop(L, 1);
         InstallSearcher();
+        lua_settop(L, 0);
+        lua_pushcfunction(L, &lua_detail::MessageHandler);
     } catch (const std::exception&) {
         lua_close(L);
         throw;

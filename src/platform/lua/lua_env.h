@@ -102,6 +102,7 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
         return std::shared_ptr<const lua_detail::StateHandle>(shared_from_this(), &handle_);
     }
     void ReleaseRef(int ref);
+    int& hostCalls() { return handle_.hostCalls; }
     std::string TakeTraceback() { return std::move(traceback_); }
     void SetTraceback(std::string traceback) { traceback_ = std::move(traceback); }
     int objectCacheRef() const { return objectCacheRef_; }
@@ -133,5 +134,24 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
     std::string traceback_;
     int objectCacheRef_ = LUA_NOREF;
 };
+
+namespace lua_detail {
+
+// Marks host code that Lua called (a bound function, a finalizer, a module
+// loader) for as long as it runs: a call into Lua made meanwhile cannot take
+// the main thread's stack for empty. Every C function the bridge gives Lua
+// that runs host code holds one (Protect does).
+class HostCallScope {
+  public:
+    explicit HostCallScope(lua_State* L) : calls_(LuaEnv::From(L).hostCalls()) { ++calls_; }
+    ~HostCallScope() { --calls_; }
+    HostCallScope(const HostCallScope&) = delete;
+    HostCallScope& operator=(const HostCallScope&) = delete;
+
+  private:
+    int& calls_;
+};
+
+}  // namespace lua_detail
 
 }  // namespace velmor

@@ -2,11 +2,14 @@
 
 #include <lua.hpp>
 
+#include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "platform/lua/lua_error.h"
 #include "platform/lua/lua_value.h"
@@ -23,7 +26,14 @@ struct StateHandle {
     lua_State* L = nullptr;  // the main thread
     LuaEnv* env = nullptr;
     std::thread::id mainThread;
+    // Host code that Lua called and that is still running (HostCallScope). While there is
+    // none, no function is running on the main thread, so the message handler is at
+    // kMessageHandlerSlot of the frame the host sees.
+    int hostCalls = 0;
 };
+
+// Where the message handler stays on the main thread's stack, pushed once.
+constexpr int kMessageHandlerSlot = 1;
 
 std::shared_ptr<const StateHandle> HandleOf(lua_State* L);
 // Frees a registry slot; from another thread it waits for the next tick.
@@ -50,6 +60,34 @@ class StackRestore {
     lua_State* L_;
     int top_;
 };
+
+// Pops what a call made from the base of the main thread left when an
+// exception ends it early. An unprotected error leaves only the message handler
+// (Lua empties the stack and the panic function puts the handler back), so
+// there is nothing to pop then; otherwise the handler lies below what was pushed.
+class BaseCallStack {
+  public:
+    explicit BaseCallStack(lua_State* L) : L_(L) {}
+    ~BaseCallStack() {
+        if (pushed > 0 && lua_gettop(L_) > pushed)
+            lua_settop(L_, -pushed - 1);
+    }
+    BaseCallStack(const BaseCallStack&) = delete;
+    BaseCallStack& operator=(const BaseCallStack&) = delete;
+
+    int pushed = 0;
+
+  private:
+    lua_State* L_;
+};
+
+// Arguments pushed by one C API call, which fails only by running out of memory.
+template <class T>
+inline constexpr bool kPushedByOneCall =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_array_v<T> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view> ||
+    std::is_same_v<T, const char*> || std::is_same_v<T, std::vector<uint8_t>> ||
+    std::is_same_v<T, std::nullptr_t>;
 
 template <class R>
 [[gnu::always_inline]] inline R ResultAs(lua_State* L, int idx, const char* what) {
@@ -147,17 +185,48 @@ class LuaFunction : public LuaRef {
 
     // A protected call; a Lua error becomes a LuaError carrying its message and traceback.
     template <class R = void, class... A>
-    R Call(const A&... args) const {
+    [[gnu::always_inline]] R Call(const A&... args) const {
         lua_State* L = state();
         if (IsNil())
             throw LuaError("call of an empty or disposed function reference");
-        lua_detail::StackRestore restore(L);
-        // A few slots are always free (Lua leaves C code at least LUA_MINSTACK and the bridge
-        // uses few), so only longer argument lists pay for the check.
-        if constexpr (sizeof...(A) > 4) {
-            if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 2))
-                throw LuaError("Lua stack overflow");
+        if constexpr ((lua_detail::kPushedByOneCall<A> && ...)) {
+            if (handle_->hostCalls == 0)
+                return CallFromBase<R>(L, args...);
         }
+        return CallNested<R>(L, args...);
+    }
+
+  private:
+    // Nothing runs on the main thread: the message handler waits at its slot and
+    // every value pushed is counted, so neither is asked of Lua.
+    template <class R, class... A>
+    [[gnu::always_inline]] R CallFromBase(lua_State* L, const A&... args) const {
+        assert(lua_tocfunction(L, lua_detail::kMessageHandlerSlot) == &lua_detail::MessageHandler);
+        ReserveArguments<sizeof...(A)>(L);
+        lua_detail::BaseCallStack stack(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+        stack.pushed = 1;
+        ((velmor::Push(L, args), ++stack.pushed), ...);
+        stack.pushed = 0;
+        int status = lua_pcall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1,
+                               lua_detail::kMessageHandlerSlot);
+        if (status != LUA_OK)
+            lua_detail::ThrowError(L, status);
+        if constexpr (!std::is_void_v<R>) {
+            stack.pushed = 1;
+            R result = lua_detail::ResultAs<R>(L, -1, "result");
+            stack.pushed = 0;
+            lua_settop(L, -2);
+            return result;
+        }
+    }
+
+    // Host code that Lua called, or arguments that need more than one push: a
+    // handler of its own, and the stack put back to its height.
+    template <class R, class... A>
+    R CallNested(lua_State* L, const A&... args) const {
+        lua_detail::StackRestore restore(L);
+        ReserveArguments<sizeof...(A)>(L);
         lua_pushcfunction(L, &lua_detail::MessageHandler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
         (velmor::Push(L, args), ...);
@@ -167,6 +236,16 @@ class LuaFunction : public LuaRef {
             lua_detail::ThrowError(L, status);
         if constexpr (!std::is_void_v<R>)
             return lua_detail::ResultAs<R>(L, -1, "result");
+    }
+
+    // A few slots are always free (Lua leaves C code at least LUA_MINSTACK and the bridge
+    // uses few), so only longer argument lists pay for the check.
+    template <int kArguments>
+    static void ReserveArguments(lua_State* L) {
+        if constexpr (kArguments > 4) {
+            if (!lua_checkstack(L, kArguments + 2))
+                throw LuaError("Lua stack overflow");
+        }
     }
 };
 

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/lua/lua_bindings.h"
 
@@ -15,6 +20,8 @@ using ::testing::HasSubstr;
 class LuaEnvTest : public ::testing::Test {
   protected:
     std::shared_ptr<LuaEnv> env = LuaEnv::Create();
+    // The height of the main thread's stack between calls; every call puts it back.
+    const int restingHeight = lua_gettop(env->state());
 
     template <class T>
     T Eval(const std::string& code) {
@@ -81,7 +88,7 @@ TEST_F(LuaEnvTest, ErrorsCarryTheLuaMessageAndATraceback) {
     }
     EXPECT_THROW(env->DoString("error({})", "Main"), LuaError);
     EXPECT_THROW(env->DoString("\x1bLua", "Binary"), LuaError) << "bytecode is refused";
-    EXPECT_EQ(lua_gettop(env->state()), 0);
+    EXPECT_EQ(lua_gettop(env->state()), restingHeight);
 }
 
 TEST_F(LuaEnvTest, LoaderServesRequireInTheGlobalEnvironment) {
@@ -164,7 +171,7 @@ TEST_F(LuaEnvTest, TableReadsAndWritesHonourMetatables) {
     LuaTable throwing =
         Eval<LuaTable>("setmetatable({}, {__index = function() error('no reading') end})");
     EXPECT_THROW(throwing.Get<int>("x"), LuaError);
-    EXPECT_EQ(lua_gettop(env->state()), 0);
+    EXPECT_EQ(lua_gettop(env->state()), restingHeight);
 }
 
 TEST_F(LuaEnvTest, FunctionCallsTakeArgumentsAndRestoreTheStack) {
@@ -178,7 +185,134 @@ TEST_F(LuaEnvTest, FunctionCallsTakeArgumentsAndRestoreTheStack) {
         EXPECT_STREQ(e.what(), "bad input");
     }
     EXPECT_THROW(concat.Call<int>(std::string("a"), "b"), LuaError) << "result of the wrong type";
-    EXPECT_EQ(lua_gettop(env->state()), 0);
+    EXPECT_EQ(lua_gettop(env->state()), restingHeight);
+}
+
+// A host object that scripts own, calling a hook when its finalizer destroys it.
+struct DestroyProbe {
+    static inline std::function<void()> onDestroy;
+    ~DestroyProbe() {
+        if (onDestroy)
+            onDestroy();
+    }
+};
+
+// Calls a hook when destroyed, held by a host function handed to scripts.
+struct ReleaseProbe {
+    std::function<void()> onRelease;
+    ~ReleaseProbe() {
+        if (onRelease)
+            onRelease();
+    }
+};
+
+TEST_F(LuaEnvTest, FunctionsCalledFromHostCodeThatLuaRunsReportTheirOwnErrors) {
+    env->DoString("function inner() error('inner failed', 0) end", "inner");
+    auto inner = env->Globals().Get<LuaFunction>("inner");
+    std::vector<LuaError> errors;
+    auto callInner = [&] {
+        try {
+            inner.Call(std::string("from the host"));
+        } catch (const LuaError& e) {
+            errors.push_back(e);
+        }
+    };
+    env->Globals().Set("callInner", std::function<void()>(callInner));
+    env->AddLoader([&](const std::string&) -> std::optional<std::string> {
+        callInner();
+        return "return true";
+    });
+    env->Class<DestroyProbe>("DestroyProbe").Constructor<>();
+    DestroyProbe::onDestroy = callInner;
+    auto releaseProbe = [&] {
+        auto probe = std::make_shared<ReleaseProbe>();
+        probe->onRelease = callInner;
+        env->Globals().Set("probe", std::function<void()>([probe] {}));
+    };
+
+    const struct {
+        const char* where;
+        std::function<void()> setUp;
+        const char* script;
+    } cases[] = {
+        {"a host function", nullptr, "callInner()"},
+        {"a host function in a coroutine", nullptr, "coroutine.wrap(function() callInner() end)()"},
+        {"a module loader", nullptr, "require('probe.module')"},
+        {"the finalizer of a host object", nullptr,
+         "do local p = DestroyProbe() end "
+         "collectgarbage()"},
+        {"the finalizer of a host function", releaseProbe, "probe = nil collectgarbage()"},
+        {"a host function under a failing pcall", nullptr,
+         "pcall(function() callInner() error('outer') end)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        errors.clear();
+        if (c.setUp)
+            c.setUp();
+        env->DoString(c.script, "outer");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_STREQ(errors[0].what(), "inner failed");
+        EXPECT_THAT(errors[0].traceback(), HasSubstr("in function 'inner'"));
+        EXPECT_EQ(lua_gettop(env->state()), restingHeight);
+    }
+    DestroyProbe::onDestroy = nullptr;
+}
+
+// Lets the state allocate nothing of 1 MiB or more while it lives.
+class RefusedLargeAllocations {
+  public:
+    explicit RefusedLargeAllocations(lua_State* L) : L_(L) {
+        allocate_ = lua_getallocf(L, &allocatorData_);
+        lua_setallocf(L, &Allocate, this);
+    }
+    ~RefusedLargeAllocations() { lua_setallocf(L_, allocate_, allocatorData_); }
+
+  private:
+    static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+        auto* refused = static_cast<RefusedLargeAllocations*>(self);
+        if (newSize >= (1u << 20))
+            return nullptr;
+        return refused->allocate_(refused->allocatorData_, block, oldSize, newSize);
+    }
+
+    lua_State* L_;
+    lua_Alloc allocate_;
+    void* allocatorData_ = nullptr;
+};
+
+TEST_F(LuaEnvTest, UnprotectedErrorsLeaveLaterCallsTheirTraceback) {
+    lua_State* L = env->state();
+    auto length = Eval<LuaFunction>("function(s) return #s end");
+    auto fails = Eval<LuaFunction>("function() error('later failure', 0) end");
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+    } cases[] = {
+        {"an error raised outside any protected call",
+         [&] {
+             lua_pushinteger(L, 1);
+             lua_pushliteral(L, "raised outside any protected call");
+             lua_error(L);
+         }},
+        {"memory running out while an argument is pushed",
+         [&] {
+             RefusedLargeAllocations refused(L);
+             length.Call<int>(std::string(1u << 20, 'x'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(c.raise(), LuaError) << "Lua empties the stack and the error goes on";
+        EXPECT_EQ(lua_gettop(L), restingHeight);
+        try {
+            fails.Call();
+            FAIL() << "no error";
+        } catch (const LuaError& e) {
+            EXPECT_STREQ(e.what(), "later failure");
+            EXPECT_THAT(e.traceback(), HasSubstr("stack traceback"));
+        }
+    }
 }
 
 TEST_F(LuaEnvTest, ReferencesAreReleasedExactlyOnce) {

@@ -13,6 +13,8 @@ namespace velmor::test {
 class LuaFixture : public ::testing::Test {
   protected:
     std::shared_ptr<LuaEnv> env = LuaEnv::Create();
+    // The height of the main thread's stack between calls; every call puts it back.
+    const int restingHeight = lua_gettop(env->state());
 
     void Run(const std::string& code) { env->DoString(code, "test"); }
     template <class T>

@@ -233,7 +233,7 @@ TEST_F(Values, TablesBecomeInterfacesThroughTheirBridge) {
     } catch (const LuaError& e) {
         EXPECT_STREQ(e.what(), "index failed");
     }
-    EXPECT_EQ(lua_gettop(env->state()), 0);
+    EXPECT_EQ(lua_gettop(env->state()), restingHeight);
     EXPECT_EQ(ErrorOf("holder.node = 5"),
               "bad value for NodeHolder.node (INode expected, got number)");
     // The script owns the holder, whose bridge refers back into the state: only Close() ends that
