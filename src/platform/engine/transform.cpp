@@ -17,43 +17,9 @@ float Dot(Vector3 a, Vector3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-Vector3 Cross(Vector3 a, Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-Vector3 Normalized(Vector3 v) {
-    float length = v.magnitude();
-    return length > kEpsilon ? v / length : Vector3{};
-}
-
 // A zero scale maps everything onto one point; its inverse is taken as zero.
 Vector3 DivideScale(Vector3 v, Vector3 scale) {
     return {scale.x ? v.x / scale.x : 0, scale.y ? v.y / scale.y : 0, scale.z ? v.z / scale.z : 0};
-}
-
-// The rotation whose z axis is `forward` and whose y axis leans towards `up`.
-Quaternion LookRotation(Vector3 forward, Vector3 up) {
-    Vector3 z = Normalized(forward);
-    Vector3 x = Normalized(Cross(up, z));
-    if (x == Vector3{})  // up along forward: any x at right angles will do
-        x = Normalized(Cross(std::abs(z.y) < 0.99f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}, z));
-    Vector3 y = Cross(z, x);
-    float trace = x.x + y.y + z.z;
-    Quaternion q;
-    if (trace > 0) {
-        float s = std::sqrt(trace + 1) * 2;
-        q = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, s / 4};
-    } else if (x.x > y.y && x.x > z.z) {
-        float s = std::sqrt(1 + x.x - y.y - z.z) * 2;
-        q = {s / 4, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
-    } else if (y.y > z.z) {
-        float s = std::sqrt(1 + y.y - x.x - z.z) * 2;
-        q = {(y.x + x.y) / s, s / 4, (z.y + y.z) / s, (z.x - x.z) / s};
-    } else {
-        float s = std::sqrt(1 + z.z - x.x - y.y) * 2;
-        q = {(z.x + x.z) / s, (z.y + y.z) / s, s / 4, (x.y - y.x) / s};
-    }
-    return q;
 }
 
 }  // namespace
@@ -249,7 +215,7 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 toward = target - position();
     if (Dot(toward, toward) < kEpsilon * kEpsilon)
         return;
-    set_rotation(LookRotation(toward, worldUp));
+    set_rotation(Quaternion::LookRotation(toward, worldUp));
 }
 
 }  // namespace velmor
