@@ -13,6 +13,9 @@ void InstallScriptSurface(LuaEnv& env);
 class ScriptSurfaceFixture : public LuaFixture {
   protected:
     ScriptSurfaceFixture() { InstallScriptSurface(*env); }
+    // Host objects that hold script functions (a skeleton's handlers) keep their own
+    // state open, as in a game, whose script instance closes it at the end.
+    ~ScriptSurfaceFixture() override { env->Close(); }
 };
 
 }  // namespace velmor::test
