@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,7 +31,9 @@ struct Transfer {
     std::vector<uint8_t> body;
     uint64_t maxBody = 0;       // 0: no limit
     bool bodyTooLarge = false;  // the transfer stopped at maxBody
-    std::string reason;         // reason phrase of the last status line
+    // Sees each piece of the body as it arrives, on the transfer thread.
+    std::function<void(const uint8_t*, size_t)> bodyObserver;
+    std::string reason;  // reason phrase of the last status line
     long responseCode = 0;
     long osErrno = 0;
     CURLcode result = CURLE_OK;

@@ -17,8 +17,8 @@ namespace {
 // A Content-Length that lies must not make us reserve without bound.
 constexpr curl_off_t kMaxBodyReserve = curl_off_t{64} << 20;
 
-// Exceptions must not cross libcurl's C frames: a body that does not fit in memory
-// ends the transfer with a write error instead.
+// Exceptions must not cross libcurl's C frames: a body that does not fit in memory, or an
+// observer that raises, ends the transfer with a write error instead.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
@@ -35,7 +35,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         }
         auto* first = reinterpret_cast<const uint8_t*>(data);
         transfer.body.insert(transfer.body.end(), first, first + bytes);
-    } catch (const std::bad_alloc&) {
+        if (transfer.bodyObserver)
+            transfer.bodyObserver(first, bytes);
+    } catch (const std::exception&) {
         return 0;
     }
     return bytes;
@@ -269,6 +271,12 @@ void WebRequest::set_maxBodySize(uint64_t bytes) {
     maxBodySize_ = bytes;
 }
 
+void WebRequest::set_bodyObserver(BodyObserver observer) {
+    if (sent_ || disposed_)
+        throw std::logic_error("the body observer is set before sending");
+    bodyObserver_ = std::move(observer);
+}
+
 void WebRequest::SendWebRequest() {
     CheckNotDisposed();
     if (sent_)
@@ -299,6 +307,7 @@ void WebRequest::Configure(Transfer& transfer) {
         // Refuses an announced length above the limit before any of the body comes.
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize_));
     }
+    transfer.bodyObserver = std::move(bodyObserver_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);

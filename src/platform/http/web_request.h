@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ class WebRequest {
     // the request ends with a network error.
     uint64_t maxBodySize() const { return maxBodySize_; }
     void set_maxBodySize(uint64_t bytes);
+    // Sees each piece of the body as it arrives (set before sending), on the transfer
+    // thread, so that work on the bytes overlaps their transfer; whatever it keeps is the
+    // sender's to read once isDone(). An exception it raises ends the transfer with a
+    // network error.
+    using BodyObserver = std::function<void(const uint8_t* data, size_t size)>;
+    void set_bodyObserver(BodyObserver observer);
 
     void SendWebRequest();
     bool isDone() const;
@@ -77,6 +84,7 @@ class WebRequest {
     std::vector<std::pair<std::string, std::string>> headers_;
     int timeout_ = 0;
     uint64_t maxBodySize_ = 0;
+    BodyObserver bodyObserver_;
     bool sent_ = false;
     bool aborted_ = false;
     bool disposed_ = false;
