@@ -29,6 +29,7 @@ namespace velmor {
 
 class AssetBundleManager;
 class AssetsDownloader;
+class ContentKeys;
 class LuaEnv;
 class LuaInstance;
 class ObsoleteFileRemover;
@@ -84,6 +85,12 @@ class PatchScene : public Component {
     static inline std::string persisUrl;
     // The application identifier of the ZuZavi edition (configuration; empty: none).
     static inline std::string zuzaviIdentifier;
+    // The keys that the publisher's signatures must verify with (configuration). Null:
+    // nothing is verified, as before signatures. With keys, hot-fix code runs, a version
+    // answer is acted on, a manifest is planned from and a file is kept only once verified.
+    static inline std::shared_ptr<const ContentKeys> contentKeys;
+    // The caption of the error page for something that did not verify.
+    static constexpr const char* kUnverifiedCaption = "The update could not be verified.";
     // Extraction progress shared with the worker threads.
     static inline std::atomic<bool> showExtractProgress{false};
     static inline std::atomic<float> totalExtractNum{0};
