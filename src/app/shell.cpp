@@ -8,6 +8,7 @@
 
 #include "app/script_surface.h"
 #include "boot/patch_scene.h"
+#include "crypto/content_keys.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
@@ -124,6 +125,10 @@ void Shell::ReadSecrets() {
             RSAHelper::SetSendKey(SecretFile::ReadPublicKey(*options_.peerPublicKey));
         if (options_.gamePrivateKey)
             RSAHelper::SetReciveKey(SecretFile::ReadPrivateKey(*options_.gamePrivateKey));
+        PatchScene::contentKeys = options_.contentKey
+                                      ? std::make_shared<const ContentKeys>(
+                                            SecretFile::ReadContentKeys(*options_.contentKey))
+                                      : nullptr;
     } catch (const std::exception& e) {
         throw ShellConfigurationError(e.what());
     }

@@ -20,6 +20,8 @@
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_key.h"
 #include "crypto/secret_file.h"
+#include "crypto/sha256.h"
+#include "crypto/signed_record.h"
 #include "platform/base/read_whole_file.h"
 
 namespace fs = std::filesystem;
@@ -140,12 +142,18 @@ Content CollectContent(const fs::path& source) {
     return content;
 }
 
-ManifestList ManifestOf(const std::map<std::string, std::string>& files) {
+// A signed manifest also states each file's SHA-256.
+ManifestList ManifestOf(const std::map<std::string, std::string>& files, bool withSha256) {
     ManifestList manifest;
     for (const auto& [path, bytes] : files)
-        manifest.assetsList.push_back(
-            {ManifestPath(path), static_cast<int64_t>(bytes.size()), Md5Hex(bytes)});
+        manifest.assetsList.push_back({ManifestPath(path), static_cast<int64_t>(bytes.size()),
+                                       Md5Hex(bytes), withSha256 ? Sha256::HexOf(bytes) : ""});
     return manifest;
+}
+
+std::string SignedOrPlain(SignedKind kind, const std::string& record,
+                          const Ed25519PrivateKey* key) {
+    return key ? SignedRecord::Sign(kind, record, *key) : record;
 }
 
 VersionConfigForServer ServerVersion(const PackOptions& options) {
@@ -167,6 +175,11 @@ VersionConfigForServer ServerVersion(const PackOptions& options) {
     return record;
 }
 
+std::vector<std::string> HotfixVersions(const PackOptions& options) {
+    return options.hotfixFor.empty() ? std::vector<std::string>{options.version}
+                                     : options.hotfixFor;
+}
+
 void WritePackage(const fs::path& out, const PackOptions& options, const Content& content) {
     VersionConfig version;
     version.version = options.version;
@@ -181,12 +194,16 @@ void WritePackage(const fs::path& out, const PackOptions& options, const Content
     for (const auto& [path, bytes] : content.files)
         if (path.starts_with(std::string(kScriptFolder) + "/"))
             installed[path] = bytes;
-    WriteFile(out / VersionConfig::manifestName, WriteRecord(ManifestOf(installed)));
+    WriteFile(out / VersionConfig::manifestName, WriteRecord(ManifestOf(installed, false)));
     ZipWriter::Write(out / "LuaPath.zip", content.scriptEntries);
 }
 
-void WriteServer(const fs::path& out, const PackOptions& options, const Content& content) {
-    WriteFile(out / "version", WriteRecord(ServerVersion(options)));
+// With a key, each record is signed as it is written: the hot-fix answer for the installed
+// versions, the manifest for the version answer's VersionId.
+void WriteServer(const fs::path& out, const PackOptions& options, const Content& content,
+                 const Ed25519PrivateKey* key) {
+    VersionConfigForServer answer = ServerVersion(options);
+    WriteFile(out / "version", SignedOrPlain(SignedKind::VersionAnswer, WriteRecord(answer), key));
     GameHotfixConfig hotfix;
     fs::path hotfixCode = options.sourceDir / "hotfix.lua";
     if (fs::exists(hotfixCode))
@@ -194,9 +211,14 @@ void WriteServer(const fs::path& out, const PackOptions& options, const Content&
     fs::path luaHotfix = options.sourceDir / "luahotfix.txt";
     if (fs::exists(luaHotfix))
         hotfix.LuaHotfix = ReadWholeFile(luaHotfix);
-    WriteFile(out / "hotfix", WriteRecord(hotfix));
+    if (key)
+        hotfix.VersionIds = HotfixVersions(options);
+    WriteFile(out / "hotfix", SignedOrPlain(SignedKind::HotfixAnswer, WriteRecord(hotfix), key));
+    ManifestList manifest = ManifestOf(content.files, key != nullptr);
+    if (key)
+        manifest.VersionId = answer.VersionId;
     WriteFile(out / "manifest" / VersionConfig::manifestName,
-              WriteRecord(ManifestOf(content.files)));
+              SignedOrPlain(SignedKind::Manifest, WriteRecord(manifest), key));
     for (const auto& [path, bytes] : content.files)
         WriteFile(out / "res" / path, bytes);
 }
@@ -254,6 +276,12 @@ void ReplaceFolder(const fs::path& target, Build&& build) {
 
 PackResult PackContent(const PackOptions& options) {
     PackResult result;
+    // Read first: a key that is refused leaves nothing written.
+    std::optional<Ed25519PrivateKey> key;
+    if (options.signKey) {
+        key = SecretFile::ReadSigningKey(*options.signKey);
+        result.hotfixSignedFor = HotfixVersions(options);
+    }
     if (options.passFile) {
         result.passFile = *options.passFile;
     } else {
@@ -269,8 +297,9 @@ PackResult PackContent(const PackOptions& options) {
     result.assets = content.files.size() - content.scriptEntries.size();
     ReplaceFolder(options.packageOut,
                   [&](const fs::path& out) { WritePackage(out, options, content); });
-    ReplaceFolder(options.serverOut,
-                  [&](const fs::path& out) { WriteServer(out, options, content); });
+    ReplaceFolder(options.serverOut, [&](const fs::path& out) {
+        WriteServer(out, options, content, key ? &*key : nullptr);
+    });
     return result;
 }
 

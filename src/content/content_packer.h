@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -21,6 +22,12 @@ struct PackOptions {
     // (pass file, key pair, velmor.json) into configOut.
     std::optional<std::filesystem::path> passFile;
     std::optional<std::filesystem::path> configOut;
+    // The Ed25519 key (PEM, mode 0600) that signs the version answer, the hot-fix answer and
+    // the manifest (which then states each file's SHA-256); none: nothing is signed.
+    std::optional<std::filesystem::path> signKey;
+    // The versions of the installed packages (what a shell sends in its hot-fix request)
+    // that the signed hot-fix answer is for; empty: `version` alone.
+    std::vector<std::string> hotfixFor;
 };
 
 struct PackResult {
@@ -28,6 +35,8 @@ struct PackResult {
     size_t assets = 0;
     std::filesystem::path passFile;
     std::optional<std::filesystem::path> configFile;
+    // The versions the signed hot-fix answer is for; empty when nothing was signed.
+    std::vector<std::string> hotfixSignedFor;
 };
 
 // Packs the sources. Every output folder is built beside its target and

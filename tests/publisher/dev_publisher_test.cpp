@@ -50,7 +50,7 @@ class Publisher : public ::testing::Test {
         Write(dir / "server/res/odd dir/a+b&c?100%.bin", "odd");
         Write(dir / "secret.txt", "outside");
         publisher = std::make_unique<DevPublisher>(
-            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
+            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", std::nullopt});
         publisher->Start();
     }
     void TearDown() override {
@@ -68,7 +68,8 @@ TEST(PublisherLifetime, StopsWhenStoppedRightAfterItStarts) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "server");
     for (int i = 0; i < 50; ++i) {
-        DevPublisher publisher(PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
+        DevPublisher publisher(
+            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", std::nullopt});
         publisher.Start();
         publisher.Stop();
     }
