@@ -224,6 +224,35 @@ TEST(WebRequest, ABodyAboveTheLimitIsANetworkError) {
     EXPECT_THROW(sent->set_maxBodySize(1), std::logic_error);
 }
 
+// The downloader digests files with it while they arrive.
+TEST(WebRequest, TheBodyObserverSeesEveryPieceInOrderAndCanEndTheTransfer) {
+    LoopbackServer server;
+    std::string body;
+    for (int i = 0; body.size() < 300000; ++i)
+        body += std::to_string(i) + ",";
+    server.ServeBytes("/body", body);
+    auto seen = std::make_shared<std::string>();
+    auto pieces = std::make_shared<int>(0);
+    auto request = WebRequest::Get(server.Url("/body"));
+    request->set_bodyObserver([seen, pieces](const uint8_t* data, size_t size) {
+        seen->append(reinterpret_cast<const char*>(data), size);
+        ++*pieces;
+    });
+    request->SendWebRequest();
+    WaitDone(request);
+    EXPECT_EQ(*seen, body);
+    EXPECT_GT(*pieces, 1);
+    EXPECT_EQ(request->data(), Bytes(body));
+    EXPECT_THROW(request->set_bodyObserver(nullptr), std::logic_error);
+
+    auto refused = WebRequest::Get(server.Url("/body"));
+    refused->set_bodyObserver(
+        [](const uint8_t*, size_t) { throw std::runtime_error("observer gave up"); });
+    refused->SendWebRequest();
+    WaitDone(refused);
+    EXPECT_TRUE(refused->isNetworkError());
+}
+
 TEST(WebRequest, ConnectionsAreKeptAliveAndReused) {
     LoopbackServer server;
     server.ServeBytes("/a", "a");
