@@ -222,6 +222,10 @@ TEST(AssetsDownloader, ListDigestIsTheMd5OfTheEntriesDigestsInOrder) {
     // MD5 of "abc", in lower case.
     EXPECT_EQ(AssetsDownloader::ListDigest({{"x", 1, "a"}, {"y", 2, "bc"}}),
               "900150983cd24fb0d6963f7d28e17f72");
+    // A verified list never shares its resume record with the same list unverified.
+    std::vector<ManifestConfig> signed_ = {{"x", 1, "a", "b"}, {"y", 2, "c"}};
+    EXPECT_EQ(AssetsDownloader::ListDigest(signed_), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_NE(AssetsDownloader::ListDigest(signed_, true), AssetsDownloader::ListDigest(signed_));
 }
 
 TEST_F(AssetsDownloaderTest, AFileThatFailsThreeTimesAndThenSucceedsShowsNoError) {
