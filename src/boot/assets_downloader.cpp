@@ -11,7 +11,7 @@
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
-#include "crypto/sha256.h"
+#include "crypto/streaming_sha256.h"
 #include "platform/base/path_inside.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
@@ -146,9 +146,9 @@ void AssetsDownloader::DownLoadAssets() {
     }
     auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
-    std::shared_ptr<Sha256> digest;
+    std::shared_ptr<StreamingSha256> digest;
     if (verifyDigests) {
-        digest = std::make_shared<Sha256>();
+        digest = std::make_shared<StreamingSha256>();
         request->set_bodyObserver(
             [digest](const uint8_t* data, size_t size) { digest->Update(data, size); });
     }
@@ -168,7 +168,7 @@ void AssetsDownloader::DownLoadAssets() {
 }
 
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                                     const std::string& assetPath, Sha256* digest) {
+                                     const std::string& assetPath, StreamingSha256* digest) {
     std::string failure;
     bool outOfSpace = false;
     bool unverified = false;

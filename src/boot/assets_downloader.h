@@ -14,7 +14,7 @@
 
 namespace velmor {
 
-class Sha256;
+class StreamingSha256;
 class WebRequest;
 
 // The counting of a file found finished in the resume record, waiting for the next frame.
@@ -96,7 +96,7 @@ class AssetsDownloader : public Component {
     void StartTasks();
     void DownLoadAssets();
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                       const std::string& assetPath, Sha256* digest);
+                       const std::string& assetPath, StreamingSha256* digest);
     void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
     void QueueRecordedFiles();
     void FinishAsset(size_t index);

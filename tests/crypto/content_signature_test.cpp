@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "crypto/base64.h"
 #include "crypto/content_keys.h"
@@ -10,6 +11,7 @@
 #include "crypto/ed25519_private_key.h"
 #include "crypto/sha256.h"
 #include "crypto/signed_record.h"
+#include "crypto/streaming_sha256.h"
 
 namespace velmor {
 namespace {
@@ -39,6 +41,24 @@ TEST(Sha256, KnowsTheFormOfItsDigests) {
     for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
                                    std::string(63, 'a') + "g", std::string()})
         EXPECT_FALSE(Sha256::IsHexDigest(bad)) << bad;
+}
+
+// The transfer thread feeds it; the main thread takes the digest once the body is over.
+TEST(StreamingSha256, GivesTheDigestOfWhatArrivedWhateverItsSizeAndPieces) {
+    constexpr size_t block = StreamingSha256::kBlockBytes;
+    for (size_t size : {size_t{0}, size_t{1}, block - 1, block, block + 1, 3 * block + 17}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 131 % 251);
+        StreamingSha256 digest;
+        std::thread transfer([&] {
+            for (size_t at = 0, piece = 1; at < size; at += piece, piece = piece * 7 % 40000 + 1)
+                digest.Update(reinterpret_cast<const uint8_t*>(bytes.data()) + at,
+                              std::min(piece, size - at));
+        });
+        transfer.join();
+        EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size;
+    }
 }
 
 // RFC 8032, section 7.1, test 1: the key is read from its PKCS#8 PEM form.
