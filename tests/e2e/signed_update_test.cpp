@@ -54,7 +54,7 @@ std::string WithoutSignature(const std::string& body) {
     return SignedRecord::Split(body)->record;
 }
 
-// The installed game 1.0.0 and its update 1.0.1 (a changed main script, two new files,
+// The installed game 1.0.0 and its update 1.0.1 (a changed main script, three new files,
 // hot-fix code), both packed with the publisher's key and addressed to the proxy.
 class SignedUpdateTest : public BootTest {
   protected:
@@ -63,6 +63,8 @@ class SignedUpdateTest : public BootTest {
         WriteText(dir / "update/scripts/Main.lua", ReportingMain() + "-- 1.0.1\n");
         WriteText(dir / "update/assets/pictures/a.ab", std::string(3000, 'a'));
         WriteText(dir / "update/assets/b.ab", std::string(100, 'b'));
+        // Larger than a digest block, so its digest is taken on the digest thread.
+        WriteText(dir / "update/assets/big.ab", std::string(300 << 10, 'g'));
         WriteText(dir / "update/hotfix.lua", kHonestCode);
         WriteText(dir / "update/luahotfix.txt", "lua hot-fix of 1.0.1");
         ReplaceFile(dir / "sign_key.pem", publisherKey.ToPem(), {.mode = 0600});
