@@ -94,6 +94,8 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onLoadUpdate = std::move(onLoadUpdateCall);
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
+    if (verifyDigests)
+        digestThreads_ = StreamingSha256::HoldThreads();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
     QueueRecordedFiles();
     StartTasks();

@@ -118,6 +118,8 @@ class AssetsDownloader : public Component {
     // keep finishing, and always before onSaveOver and when the downloader ends.
     bool resumeBehind_ = false;
     std::chrono::steady_clock::time_point lastResumeCommit_{};
+    // The digest threads, held while files are verified.
+    std::shared_ptr<const void> digestThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
 };

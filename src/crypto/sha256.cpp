@@ -12,6 +12,12 @@ namespace {
 
 constexpr size_t kDigestBytes = 32;
 
+// Fetched once, instead of an implicit fetch (lookups and locks) at every digest.
+const EVP_MD* Sha256Method() {
+    static EVP_MD* method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return method;
+}
+
 }  // namespace
 
 void Sha256::Free::operator()(EVP_MD_CTX* context) const {
@@ -19,7 +25,8 @@ void Sha256::Free::operator()(EVP_MD_CTX* context) const {
 }
 
 Sha256::Sha256() : context_(EVP_MD_CTX_new()) {
-    if (!context_ || EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) != 1)
+    if (!context_ || !Sha256Method() ||
+        EVP_DigestInit_ex(context_.get(), Sha256Method(), nullptr) != 1)
         throw CryptoError("SHA-256 is not available");
 }
 

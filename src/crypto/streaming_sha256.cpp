@@ -1,5 +1,6 @@
 #include "crypto/streaming_sha256.h"
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,23 +22,27 @@ struct StreamingSha256::State {
     bool failed = false;
 };
 
-// The digests' own thread. Only digests hold it: the thread never does, so it is never
-// joined from itself.
+// A digest thread. Only digests hold one: the thread never does, so it is never joined
+// from itself.
 class StreamingSha256::DigestThread {
   public:
-    // The running one, or a new one. The registry is never destroyed, so a transfer that
-    // hands over a block while the process ends finds it.
+    // The next of the digest threads in turn, started when it is not running. The
+    // registry is never destroyed, so a transfer that hands over a block while the
+    // process ends finds it.
     static std::shared_ptr<DigestThread> Shared() {
         struct Registry {
             std::mutex mutex;
-            std::weak_ptr<DigestThread> current;
+            std::array<std::weak_ptr<DigestThread>, kDigestThreads> threads;
+            size_t next = 0;
         };
         static auto* registry = new Registry;
         std::lock_guard lock(registry->mutex);
-        auto thread = registry->current.lock();
+        auto& slot = registry->threads[registry->next];
+        registry->next = (registry->next + 1) % kDigestThreads;
+        auto thread = slot.lock();
         if (!thread) {
             thread = std::make_shared<DigestThread>();
-            registry->current = thread;
+            slot = thread;
         }
         return thread;
     }
@@ -104,9 +109,17 @@ class StreamingSha256::DigestThread {
 
 StreamingSha256::StreamingSha256() : state_(std::make_shared<State>()) {}
 
+std::shared_ptr<const void> StreamingSha256::HoldThreads() {
+    auto held = std::make_shared<std::vector<std::shared_ptr<DigestThread>>>();
+    for (size_t i = 0; i < kDigestThreads; ++i)
+        held->push_back(DigestThread::Shared());
+    return held;
+}
+
 void StreamingSha256::Update(const uint8_t* data, size_t size) {
     while (size > 0) {
-        if (block_.capacity() == 0)
+        // A body that fills a block will likely fill more; a small one keeps a small buffer.
+        if (thread_ && block_.capacity() == 0)
             block_.reserve(kBlockBytes);
         size_t taken = std::min(size, kBlockBytes - block_.size());
         block_.insert(block_.end(), data, data + taken);

@@ -13,14 +13,20 @@ namespace velmor {
 // the digest thread, so the arriving side pays a copy, not the digest. HexDigest, called
 // once the pieces are over (by the same thread, or one that the end of the pieces
 // happens-before), waits for the blocks handed over and digests the rest itself; a body
-// smaller than a block never reaches the digest thread. One digest thread serves every
-// digest alive; it starts with the first block handed over and is joined when the last
+// smaller than a block never reaches a digest thread. Digests take the digest threads in
+// turn, so the files downloaded at once are digested side by side, each by one thread in
+// order; a thread starts with the first block handed to it and is joined when the last
 // digest that handed it one is gone.
 class StreamingSha256 {
   public:
     static constexpr size_t kBlockBytes = size_t{256} << 10;
+    // As many as the downloader fetches files at once.
+    static constexpr size_t kDigestThreads = 4;
 
     StreamingSha256();
+    // Keeps the digest threads running while it is held, so that a download of many files
+    // does not start and join a thread for every one (the downloader holds it for its life).
+    static std::shared_ptr<const void> HoldThreads();
     StreamingSha256(const StreamingSha256&) = delete;
     StreamingSha256& operator=(const StreamingSha256&) = delete;
 
