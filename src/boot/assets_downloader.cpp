@@ -150,9 +150,10 @@ void AssetsDownloader::DownLoadAssets() {
     request->set_timeout(kRequestTimeoutSeconds);
     std::shared_ptr<StreamingSha256> digest;
     if (verifyDigests) {
+        // The digest reads the body where it lies, which the largest body keeps in place.
         digest = std::make_shared<StreamingSha256>();
-        request->set_bodyObserver(
-            [digest](const uint8_t* data, size_t size) { digest->Update(data, size); });
+        request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
+        request->set_bodyObserver(digest->MakeFeeder());
     }
     std::weak_ptr<Object> self = weak_from_this();
     CoroutineReplacer::Instance()->AddLoading(

@@ -5,30 +5,42 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 #include "crypto/crypto_errors.h"
 #include "crypto/sha256.h"
 
 namespace velmor {
 
-// Shared by a digest and the digest thread; the lock guards `pending` and `failed`, and
-// orders the thread's updates of `digest` before the owner's end of it.
-struct StreamingSha256::State {
+// One digest. The arriving side alone touches the piece not yet handed over (`span`) and
+// `thread`; the lock guards `pending` and `failed`, and orders the digest threads' updates
+// of `digest` before the owner's end of it.
+struct StreamingSha256::Feed {
     Sha256 digest;
     std::mutex mutex;
-    std::condition_variable done;
+    std::condition_variable read;
     size_t pending = 0;
     bool failed = false;
+
+    const uint8_t* spanStart = nullptr;
+    size_t spanSize = 0;
+    std::shared_ptr<DigestThread> thread;
+
+    void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
+    void HandSpan(const std::shared_ptr<Feed>& self);
+    void WaitRead() {
+        std::unique_lock lock(mutex);
+        read.wait(lock, [&] { return pending == 0; });
+    }
 };
 
-// A digest thread. Only digests hold one: the thread never does, so it is never joined
+// A digest thread. Only digests hold one, never the thread itself, so it is never joined
 // from itself.
 class StreamingSha256::DigestThread {
   public:
     // The next of the digest threads in turn, started when it is not running. The
-    // registry is never destroyed, so a transfer that hands over a block while the
-    // process ends finds it.
+    // registry is never destroyed, so a transfer that ends while the process does finds it.
     static std::shared_ptr<DigestThread> Shared() {
         struct Registry {
             std::mutex mutex;
@@ -48,7 +60,7 @@ class StreamingSha256::DigestThread {
     }
 
     DigestThread() : thread_([this] { Run(); }) {}
-    // Digests what is queued, then ends.
+    // Reads what is queued, then ends.
     ~DigestThread() {
         {
             std::lock_guard lock(mutex_);
@@ -58,14 +70,14 @@ class StreamingSha256::DigestThread {
         thread_.join();
     }
 
-    void Hand(std::shared_ptr<State> state, std::vector<uint8_t> block) {
+    void Hand(std::shared_ptr<Feed> feed, const uint8_t* data, size_t size) {
         {
-            std::lock_guard lock(state->mutex);
-            ++state->pending;
+            std::lock_guard lock(feed->mutex);
+            ++feed->pending;
         }
         {
             std::lock_guard lock(mutex_);
-            queue_.emplace_back(std::move(state), std::move(block));
+            queue_.emplace_back(std::move(feed), data, size);
         }
         wake_.notify_one();
     }
@@ -77,71 +89,95 @@ class StreamingSha256::DigestThread {
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            auto [state, block] = std::move(queue_.front());
+            auto [feed, data, size] = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            Digest(*state, block);
+            Read(*feed, data, size);
             lock.lock();
         }
     }
 
-    static void Digest(State& state, const std::vector<uint8_t>& block) {
+    static void Read(Feed& feed, const uint8_t* data, size_t size) {
         bool failed = false;
         try {
-            state.digest.Update(block.data(), block.size());
+            feed.digest.Update(data, size);
         } catch (const CryptoError&) {
             failed = true;
         }
         {
-            std::lock_guard lock(state.mutex);
-            state.failed = state.failed || failed;
-            --state.pending;
+            std::lock_guard lock(feed.mutex);
+            feed.failed = feed.failed || failed;
+            --feed.pending;
         }
-        state.done.notify_all();
+        feed.read.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::pair<std::shared_ptr<State>, std::vector<uint8_t>>> queue_;
+    std::deque<std::tuple<std::shared_ptr<Feed>, const uint8_t*, size_t>> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
 
-StreamingSha256::StreamingSha256() : state_(std::make_shared<State>()) {}
+void StreamingSha256::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* data,
+                                size_t size) {
+    if (spanSize > 0 && data != spanStart + spanSize)
+        HandSpan(self);
+    if (spanSize == 0)
+        spanStart = data;
+    spanSize += size;
+    if (spanSize >= kBlockBytes)
+        HandSpan(self);
+}
+
+void StreamingSha256::Feed::HandSpan(const std::shared_ptr<Feed>& self) {
+    if (spanSize == 0)
+        return;
+    if (!thread)
+        thread = DigestThread::Shared();
+    thread->Hand(self, spanStart, spanSize);
+    spanSize = 0;
+}
+
+StreamingSha256::StreamingSha256() : feed_(std::make_shared<Feed>()) {}
+
+StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
+    // The guard's end, with the feeder's, waits for the reads of the pieces.
+    struct Guard {
+        std::shared_ptr<Feed> feed;
+        ~Guard() { feed->WaitRead(); }
+    };
+    auto guard = std::make_shared<Guard>(Guard{feed_});
+    return [guard](const uint8_t* data, size_t size) {
+        const auto& feed = guard->feed;
+        // A body smaller than a block is digested by HexDigest, without a thread's wake-up.
+        if (size == 0) {
+            if (feed->thread)
+                feed->HandSpan(feed);
+        } else {
+            feed->Add(feed, data, size);
+        }
+    };
+}
+
+std::string StreamingSha256::HexDigest() {
+    feed_->WaitRead();
+    {
+        std::lock_guard lock(feed_->mutex);
+        if (feed_->failed)
+            throw CryptoError("the SHA-256 digest failed");
+    }
+    if (feed_->spanSize > 0)
+        feed_->digest.Update(feed_->spanStart, feed_->spanSize);
+    feed_->spanSize = 0;
+    return feed_->digest.HexDigest();
+}
 
 std::shared_ptr<const void> StreamingSha256::HoldThreads() {
     auto held = std::make_shared<std::vector<std::shared_ptr<DigestThread>>>();
     for (size_t i = 0; i < kDigestThreads; ++i)
         held->push_back(DigestThread::Shared());
     return held;
-}
-
-void StreamingSha256::Update(const uint8_t* data, size_t size) {
-    while (size > 0) {
-        // A body that fills a block will likely fill more; a small one keeps a small buffer.
-        if (thread_ && block_.capacity() == 0)
-            block_.reserve(kBlockBytes);
-        size_t taken = std::min(size, kBlockBytes - block_.size());
-        block_.insert(block_.end(), data, data + taken);
-        data += taken;
-        size -= taken;
-        if (block_.size() == kBlockBytes) {
-            if (!thread_)
-                thread_ = DigestThread::Shared();
-            thread_->Hand(state_, std::exchange(block_, {}));
-        }
-    }
-}
-
-std::string StreamingSha256::HexDigest() {
-    std::unique_lock lock(state_->mutex);
-    state_->done.wait(lock, [&] { return state_->pending == 0; });
-    if (state_->failed)
-        throw CryptoError("the SHA-256 digest failed");
-    lock.unlock();
-    state_->digest.Update(block_.data(), block_.size());
-    block_.clear();
-    return state_->digest.HexDigest();
 }
 
 }  // namespace velmor

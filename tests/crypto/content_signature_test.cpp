@@ -43,22 +43,42 @@ TEST(Sha256, KnowsTheFormOfItsDigests) {
         EXPECT_FALSE(Sha256::IsHexDigest(bad)) << bad;
 }
 
-// The transfer thread feeds it; the main thread takes the digest once the body is over.
+// The transfer thread feeds it pieces of the body where they lie and then the end; the
+// main thread takes the digest.
 TEST(StreamingSha256, GivesTheDigestOfWhatArrivedWhateverItsSizeAndPieces) {
     constexpr size_t block = StreamingSha256::kBlockBytes;
     for (size_t size : {size_t{0}, size_t{1}, block - 1, block, block + 1, 3 * block + 17}) {
         std::string bytes(size, '\0');
         for (size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<char>(i * 131 % 251);
-        StreamingSha256 digest;
-        std::thread transfer([&] {
-            for (size_t at = 0, piece = 1; at < size; at += piece, piece = piece * 7 % 40000 + 1)
-                digest.Update(reinterpret_cast<const uint8_t*>(bytes.data()) + at,
-                              std::min(piece, size - at));
-        });
-        transfer.join();
-        EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size;
+        for (bool ended : {true, false}) {
+            StreamingSha256 digest;
+            std::thread transfer([&, feeder = digest.MakeFeeder()] {
+                auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+                for (size_t at = 0, piece = 1; at < size;
+                     at += piece, piece = piece * 7 % 40000 + 1)
+                    feeder(data + at, std::min(piece, size - at));
+                if (ended)
+                    feeder(nullptr, 0);
+            });
+            transfer.join();
+            EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size << (ended ? " ended" : "");
+        }
     }
+}
+
+// Pieces that do not follow one another in memory are read each where it lies.
+TEST(StreamingSha256, ReadsPiecesFromSeparateBuffersInTheirOrder) {
+    const std::string first(StreamingSha256::kBlockBytes / 2 + 3, 'f');
+    const std::string second(StreamingSha256::kBlockBytes + 5, 's');
+    StreamingSha256 digest;
+    {
+        auto feeder = digest.MakeFeeder();
+        for (const auto* piece : {&first, &second, &first})
+            feeder(reinterpret_cast<const uint8_t*>(piece->data()), piece->size());
+        feeder(nullptr, 0);
+    }
+    EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(first + second + first));
 }
 
 // RFC 8032, section 7.1, test 1: the key is read from its PKCS#8 PEM form.

@@ -31,7 +31,8 @@ struct Transfer {
     std::vector<uint8_t> body;
     uint64_t maxBody = 0;       // 0: no limit
     bool bodyTooLarge = false;  // the transfer stopped at maxBody
-    // Sees each piece of the body as it arrives, on the transfer thread.
+    // Sees each piece of the body as it arrives, and the end of the body, on the transfer
+    // thread. Declared after `body`, so that it ends before the bytes it may be reading.
     std::function<void(const uint8_t*, size_t)> bodyObserver;
     std::string reason;  // reason phrase of the last status line
     long responseCode = 0;

@@ -30,13 +30,17 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         if (transfer.body.capacity() == 0) {
             curl_off_t length = -1;
             curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (length > 0)
+            // An observed body never moves: the limit above keeps it within this buffer.
+            if (transfer.bodyObserver && transfer.maxBody > 0)
+                transfer.body.reserve(static_cast<size_t>(transfer.maxBody));
+            else if (length > 0)
                 transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
         }
         auto* first = reinterpret_cast<const uint8_t*>(data);
+        size_t stored = transfer.body.size();
         transfer.body.insert(transfer.body.end(), first, first + bytes);
         if (transfer.bodyObserver)
-            transfer.bodyObserver(first, bytes);
+            transfer.bodyObserver(transfer.body.data() + stored, bytes);
     } catch (const std::exception&) {
         return 0;
     }
@@ -401,6 +405,8 @@ void WebRequest::Dispose() {
     if (!transfer_)
         return;
     if (Finished()) {
+        // The observer ends first: it may still be reading the body.
+        transfer_->bodyObserver = nullptr;
         std::vector<uint8_t>().swap(transfer_->body);
         return;
     }
