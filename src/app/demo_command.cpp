@@ -13,7 +13,10 @@
 #include "app/run_settings.h"
 #include "app/shell.h"
 #include "content/content_packer.h"
+#include "crypto/ed25519_private_key.h"
+#include "crypto/secret_file.h"
 #include "net/sample_game_server.h"
+#include "platform/base/replace_file.h"
 #include "publisher/dev_publisher.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +97,17 @@ void WritePort(const fs::path& file, int port) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
+// The demo's content signing pair, made on the first run and kept with the pass phrase.
+void EnsureSigningKeys(const fs::path& config) {
+    fs::path signKey = config / "sign_key.pem", contentKey = config / "content_key.txt";
+    if (fs::exists(signKey) && fs::exists(contentKey))
+        return;
+    fs::create_directories(config);
+    auto key = Ed25519PrivateKey::Generate();
+    ReplaceFile(signKey, key.ToPem(), {.mode = 0600});
+    ReplaceFile(contentKey, key.PublicKey().ToText() + "\n");
+}
+
 PackOptions DemoPack(const fs::path& source, const fs::path& out, const std::string& version,
                      const fs::path& config) {
     PackOptions pack;
@@ -102,6 +116,9 @@ PackOptions DemoPack(const fs::path& source, const fs::path& out, const std::str
     pack.serverOut = out / "server";
     pack.version = version;
     pack.configOut = config;
+    pack.signKey = config / "sign_key.pem";
+    // The update's hot-fix is for the installed package.
+    pack.hotfixFor = {"1.0.0"};
     return pack;
 }
 
@@ -129,6 +146,7 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
                 << "\n  (a second run finds the content current; --fresh starts over)\n";
     context.out.flush();
 
+    EnsureSigningKeys(config);
     ScratchFolder scratch;
     // The update goes on the server first, so the publisher can start and give
     // the installed package its real address.
@@ -138,8 +156,10 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     // The stored version record keeps the publisher's address, so later runs
     // must find the publisher where the first one put it.
     fs::path portFile = config / "publisher-port";
+    // The records hold {base} and {game}: the publisher signs them again as it fills them in.
     DevPublisher publisher({scratch.path() / "v1.0.1" / "server", "127.0.0.1", ReadPort(portFile),
-                            "127.0.0.1:" + std::to_string(game.port())});
+                            "127.0.0.1:" + std::to_string(game.port()),
+                            SecretFile::ReadSigningKey(config / "sign_key.pem")});
     try {
         publisher.Start();
     } catch (const std::runtime_error& e) {
@@ -162,6 +182,7 @@ int RunDemo(const DemoOptions& options, const CommandContext& context) {
     shell.passFile = config / "script.pass";
     shell.peerPublicKey = config / "peer_public.xml";
     shell.gamePrivateKey = config / "game_private.xml";
+    shell.contentKey = config / "content_key.txt";
     shell.resources = resources;
     shell.fast = options.fast;
     shell.yes = options.yes;

@@ -13,6 +13,7 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
     auto options = std::make_shared<PackOptions>();
     auto passFile = std::make_shared<std::string>();
     auto configOut = std::make_shared<std::string>();
+    auto signKey = std::make_shared<std::string>();
     command
         ->add_option("--src", options->sourceDir,
                      "Source folder: scripts/, assets/, hotfix.lua, luahotfix.txt, server.json")
@@ -64,11 +65,23 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
                      "velmor run keeps each game's data in a folder named by it")
         ->type_name("ID")
         ->capture_default_str();
-    command->callback([&context, options, passFile, configOut] {
+    command
+        ->add_option("--sign-key", *signKey,
+                     "Ed25519 key (keygen-sign, mode 0600) that signs the records and the manifest")
+        ->type_name("FILE");
+    command
+        ->add_option("--hotfix-for", options->hotfixFor,
+                     "Installed versions the signed hot-fix answer is for, comma-separated "
+                     "(default: --version)")
+        ->type_name("V,...")
+        ->delimiter(',');
+    command->callback([&context, options, passFile, configOut, signKey] {
         if (!passFile->empty())
             options->passFile = *passFile;
         if (!configOut->empty())
             options->configOut = *configOut;
+        if (!signKey->empty())
+            options->signKey = *signKey;
         PackResult result = PackContent(*options);
         context.out << "packed " << result.scripts << " scripts and " << result.assets
                     << " content files\n"
@@ -81,6 +94,12 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
                     << "server:  " << options->serverOut.string() << "\n";
         if (result.configFile)
             context.out << "development configuration: " << result.configFile->string() << "\n";
+        if (!result.hotfixSignedFor.empty()) {
+            context.out << "signed; the hot-fix answer is for shells installed at";
+            for (const auto& version : result.hotfixSignedFor)
+                context.out << " " << version;
+            context.out << "\n";
+        }
         context.out.flush();
     });
 }

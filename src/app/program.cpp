@@ -8,6 +8,7 @@
 #include "app/demo_command.h"
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
+#include "app/keygen_sign_command.h"
 #include "app/pack_command.h"
 #include "app/run_command.h"
 #include "app/serve_command.h"
@@ -23,6 +24,7 @@ int RunVelmorProgram(int argc, const char* const* argv) {
     AddEncipherCommand(app, context);
     AddDecipherCommand(app, context);
     AddKeygenRsaCommand(app, context);
+    AddKeygenSignCommand(app, context);
     AddPackCommand(app, context);
     // The status of a command that runs until it ends or is interrupted.
     int commandStatus = 0;

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "boot/records/version_config.h"
+#include "crypto/secret_file.h"
 #include "net/sample_game_server.h"
 #include "publisher/dev_publisher.h"
 
@@ -26,6 +27,7 @@ struct ServeOptions {
     std::string host = kDevelopmentPublisherHost;
     int port = kDevelopmentPublisherPort;
     int gamePort = -1;  // -1: no sample game server
+    std::string signKey;
 };
 
 // Blocks until SIGINT or SIGTERM; the signals are blocked first so that the
@@ -100,7 +102,15 @@ void AddServeCommand(CLI::App& app, const CommandContext& context, int& status) 
             "Also run the sample game server on this port (0: any free port); {game} names it")
         ->check(CLI::Validator(CLI::Range(0, 65535)).description(""))
         ->type_name("PORT");
+    command
+        ->add_option("--sign-key", options->signKey,
+                     "Ed25519 key (mode 0600) that signs the records again as served, "
+                     "{base} and {game} filled in")
+        ->type_name("FILE");
     command->callback([&context, &status, options] {
+        std::optional<Ed25519PrivateKey> signKey;
+        if (!options->signKey.empty())
+            signKey = SecretFile::ReadSigningKey(options->signKey);
         InterruptWait interrupt;
         std::unique_ptr<SampleGameServer> game;
         std::optional<std::string> gameAddress;
@@ -111,7 +121,8 @@ void AddServeCommand(CLI::App& app, const CommandContext& context, int& status) 
             gameAddress = options->host + ":" + std::to_string(game->port());
             context.out << "sample game server at " << *gameAddress << "\n";
         }
-        DevPublisher publisher({options->root, options->host, options->port, gameAddress});
+        DevPublisher publisher(
+            {options->root, options->host, options->port, gameAddress, std::move(signKey)});
         publisher.Start();
         context.out << "serving " << options->root << " at " << publisher.baseUrl()
                     << " (Ctrl-C stops)\n"

@@ -9,6 +9,7 @@
 #include "app/script_surface.h"
 #include "boot/patch_scene.h"
 #include "boot/records/version_config.h"
+#include "crypto/content_keys.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
@@ -268,6 +269,10 @@ void Shell::ReadSecrets() {
             KeepOutOfReports(key);
             RSAHelper::SetReciveKey(key);
         }
+        PatchScene::contentKeys = options_.contentKey
+                                      ? std::make_shared<const ContentKeys>(
+                                            SecretFile::ReadContentKeys(*options_.contentKey))
+                                      : nullptr;
     } catch (const std::exception& e) {
         throw ShellConfigurationError(e.what());
     }

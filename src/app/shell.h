@@ -29,6 +29,8 @@ struct ShellOptions {
     std::optional<std::filesystem::path> log;
     std::optional<std::filesystem::path> peerPublicKey;   // RSA key the scripts encipher with
     std::optional<std::filesystem::path> gamePrivateKey;  // RSA key the scripts decipher with
+    // The publisher's public keys (one a line); with them only signed content is taken.
+    std::optional<std::filesystem::path> contentKey;
     int screenWidth = 1136;
     int screenHeight = 640;
     std::string appId = "com.velmor.game";

@@ -13,6 +13,8 @@
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
+#include "crypto/streaming_sha256.h"
+#include "platform/base/path_inside.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
@@ -31,10 +33,11 @@ constexpr std::chrono::milliseconds kResumeCommitInterval{200};
 
 }  // namespace
 
-std::string AssetsDownloader::ListDigest(const std::vector<ManifestConfig>& assetsList) {
-    std::string digests;
+std::string AssetsDownloader::ListDigest(const std::vector<ManifestConfig>& assetsList,
+                                         bool verified) {
+    std::string digests = verified ? "verified:" : "";
     for (const auto& entry : assetsList)
-        digests += entry.md5;
+        digests += entry.md5 + entry.sha256;
     return Md5Hex(digests, HexCase::Lower);
 }
 
@@ -52,7 +55,7 @@ void AssetsDownloader::SetDownLoads(const std::string& platfomIdValue,
     platfomId = platfomIdValue;
     loadedNum = 0;
 
-    std::string digest = ListDigest(totalList);
+    std::string digest = ListDigest(totalList, verifyDigests);
     Log::Info("current donwload list md5 is " + digest);
     auto& settings = SettingsStore::Current();
     std::string key = downloadListKey + platfomId;
@@ -93,6 +96,8 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onLoadUpdate = std::move(onLoadUpdateCall);
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
+    if (verifyDigests)
+        digestThreads_ = StreamingSha256::HoldThreads();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
     QueueRecordedFiles();
     StartTasks();
@@ -117,6 +122,7 @@ void AssetsDownloader::ContinueDownload() {
     Log::Info("on continue download ~~~~");
     isDownloadError = false;
     outOfSpaceFolder.clear();
+    unverifiedFile.clear();
     StartTasks();
 }
 
@@ -152,30 +158,44 @@ void AssetsDownloader::DownLoadAssets() {
     }
     auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
+    std::shared_ptr<StreamingSha256> digest;
+    if (verifyDigests) {
+        // The digest reads the body where it lies, which the largest body keeps in place.
+        digest = std::make_shared<StreamingSha256>();
+        request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
+        request->set_bodyObserver(digest->MakeFeeder());
+    }
     std::weak_ptr<Object> self = weak_from_this();
-    CoroutineReplacer::Instance()->AddLoading(request, [self, this, index, request, assetPath] {
-        auto alive = self.lock();
-        if (!alive || destroyed()) {
-            request->Dispose();
-            return;
-        }
-        inFlight_.erase(request);
-        OnAssetLoaded(index, request, assetPath);
-    });
+    CoroutineReplacer::Instance()->AddLoading(
+        request, [self, this, index, request, assetPath, digest] {
+            auto alive = self.lock();
+            if (!alive || destroyed()) {
+                request->Dispose();
+                return;
+            }
+            inFlight_.erase(request);
+            OnAssetLoaded(index, request, assetPath, digest.get());
+        });
     inFlight_.insert(request);
     request->SendWebRequest();
 }
 
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                                     const std::string& assetPath) {
+                                     const std::string& assetPath, StreamingSha256* digest) {
     std::string failure;
     bool outOfSpace = false;
+    bool unverified = false;
     if (!request->isHttpError() && IsSuccess(*request)) {
         const auto& bytes = request->data();
         const ManifestConfig& entry = totalList[index];
+        std::string sha256;
         if (static_cast<int64_t>(bytes.size()) != entry.size) {
             failure = "received " + std::to_string(bytes.size()) +
                       " bytes where the manifest states " + std::to_string(entry.size);
+        } else if (digest && (sha256 = digest->HexDigest()) != entry.sha256) {
+            failure = "the SHA-256 of the received file is " + sha256 +
+                      " where the signed manifest states " + entry.sha256;
+            unverified = true;
         } else {
             try {
                 ClearDroppedInTheWay(entry, assetPath);
@@ -195,7 +215,7 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
     else if (outOfSpace)
         FailForSpace(index, assetPath, failure);
     else
-        FailAttempt(index, assetPath, failure);
+        FailAttempt(index, assetPath, failure, unverified);
 }
 
 void AssetsDownloader::FailForSpace(size_t index, const std::string& assetPath,
@@ -214,12 +234,12 @@ void AssetsDownloader::FailForSpace(size_t index, const std::string& assetPath,
 
 // Gives the index back and counts the failure.
 void AssetsDownloader::FailAttempt(size_t index, const std::string& assetPath,
-                                   const std::string& reason) {
+                                   const std::string& reason, bool unverified) {
     taskDic[std::to_string(index)] = false;
     firstUntaken_ = std::min(firstUntaken_, index);
     Log::Warning("Loading assets failed " + preUrl + "/" + assetPath);
     Log::Warning(reason);
-    FailAsset(index);
+    FailAsset(index, unverified);
 }
 
 // A dropped file where this one needs a folder goes first; so does one below this one's
@@ -274,7 +294,7 @@ void AssetsDownloader::RecordFinished(size_t index) {
     failedDic[key] = 0;
 }
 
-void AssetsDownloader::FailAsset(size_t index) {
+void AssetsDownloader::FailAsset(size_t index, bool unverified) {
     int& failures = failedDic[std::to_string(index)];
     ++failures;
     if (failures <= MAX_FAILED_NUM) {
@@ -283,6 +303,7 @@ void AssetsDownloader::FailAsset(size_t index) {
     }
     isDownloadError = true;
     failures = 0;
+    unverifiedFile = unverified ? totalList[index].path : "";
     if (onError)
         onError();
 }

@@ -15,6 +15,7 @@
 
 namespace velmor {
 
+class StreamingSha256;
 class WebRequest;
 
 // The counting of a file found finished in the resume record, waiting for the next frame.
@@ -49,8 +50,11 @@ class AssetsDownloader : public Component {
     void ContinueDownload();
 
     static bool IsSuccess(const WebRequest& request);
-    // The digest that ties a resume record to its list: MD5 of the md5 values in order.
-    static std::string ListDigest(const std::vector<ManifestConfig>& assetsList);
+    // The digest that ties a resume record to its list: MD5 of the md5 values (each
+    // followed by its sha256, when the entry has one) in order. A verified list has a
+    // digest of its own, so it never resumes from files that an unverified run kept.
+    static std::string ListDigest(const std::vector<ManifestConfig>& assetsList,
+                                  bool verified = false);
 
     std::string loadCatchFile = "donwload_cache.txt";
     std::string downloadListKey = "download_list_key_";
@@ -71,6 +75,12 @@ class AssetsDownloader : public Component {
     float lastRateTime = 0;
     double rate = 0;
     bool isDownloadError = false;
+    // Each file must also have the sha256 of its entry, computed as its bytes arrive; a
+    // file that has not is a failed attempt and never replaces the stored one. Set before
+    // SetDownLoads.
+    bool verifyDigests = false;
+    // The path of the file whose fourth failure in a row was a wrong SHA-256, or empty.
+    std::string unverifiedFile;
     // The folder of a file that could not be written for lack of space, or empty. Such a
     // failure ends the download at once (trying again cannot help) and reports onError.
     std::string outOfSpaceFolder;
@@ -90,15 +100,16 @@ class AssetsDownloader : public Component {
     void StartTasks();
     void DownLoadAssets();
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                       const std::string& assetPath);
+                       const std::string& assetPath, StreamingSha256* digest);
     void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath) const;
     void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
     void QueueRecordedFiles();
     void FinishAsset(size_t index);
     // The finishing steps without starting the next task.
     void RecordFinished(size_t index);
-    void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason);
-    void FailAsset(size_t index);
+    void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason,
+                     bool unverified = false);
+    void FailAsset(size_t index, bool unverified);
     void FailForSpace(size_t index, const std::string& assetPath, const std::string& reason);
     void WriteResumeFile() const;
     void CommitResumeRecord();
@@ -112,6 +123,8 @@ class AssetsDownloader : public Component {
     // keep finishing, and always before onSaveOver and when the downloader ends.
     bool resumeBehind_ = false;
     std::chrono::steady_clock::time_point lastResumeCommit_{};
+    // The digest threads, held while files are verified.
+    std::shared_ptr<const void> digestThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
 };

@@ -29,6 +29,7 @@ namespace velmor {
 
 class AssetBundleManager;
 class AssetsDownloader;
+class ContentKeys;
 class LuaEnv;
 class LuaInstance;
 class ObsoleteFileRemover;
@@ -93,6 +94,12 @@ class PatchScene : public Component {
     // Nobody answers the patch screen (no terminal): a page whose one answer ends the run
     // ends it at once.
     static inline bool unattended = false;
+    // The keys that the publisher's signatures must verify with (configuration). Null:
+    // nothing is verified, as before signatures. With keys, hot-fix code runs, a version
+    // answer is acted on, a manifest is planned from and a file is kept only once verified.
+    static inline std::shared_ptr<const ContentKeys> contentKeys;
+    // The caption of the error page for something that did not verify.
+    static constexpr const char* kUnverifiedCaption = "The update could not be verified.";
     // Extraction progress shared with the worker threads.
     static inline std::atomic<bool> showExtractProgress{false};
     static inline std::atomic<float> totalExtractNum{0};

@@ -55,6 +55,7 @@ void PatchScene::StartDownload(const std::string& preUrl) {
     WaitForObsoleteRemoval();
     auto object = SceneObject::Create("downloader");
     assetsDownloader = object->AddComponent<AssetsDownloader>();
+    assetsDownloader->verifyDigests = contentKeys != nullptr;
     assetsDownloader->SetDownLoads(cacheVersionConfig->platformId, preUrl, downloadPlan_.totalSize,
                                    downloadPlan_.updateList);
     assetsDownloader->droppedInTheWay = downloadPlan_.droppedInTheWay;
@@ -109,9 +110,19 @@ void PatchScene::ReportMilestones(double percent) {
 }
 
 // A download that stopped for lack of space says so, and goes on only once the rest fits.
+// One that stopped on a file that kept failing its SHA-256 says that it did not verify.
 void PatchScene::OnLoadAssetsError() {
     EngineLog::Error("down load assets failed ~");
     const AssetsDownloader& downloader = *assetsDownloader;
+    if (!downloader.unverifiedFile.empty()) {
+        EngineLog::Error("the file " + downloader.unverifiedFile +
+                         " did not match the SHA-256 of the signed manifest four times in a row");
+        ShowErrorPage(kUnverifiedCaption, [this] {
+            ShowPage(DOWN_LOAD_TIP);
+            assetsDownloader->ContinueDownload();
+        });
+        return;
+    }
     std::string folder =
         downloader.outOfSpaceFolder.empty() ? persisUrl : downloader.outOfSpaceFolder;
     if (downloader.outOfSpaceFolder.empty())

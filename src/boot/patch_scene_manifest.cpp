@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "boot/answer_verification.h"
 #include "boot/assets_downloader.h"
 #include "boot/md5_digest.h"
 #include "boot/patch_scene.h"
+#include "crypto/crypto_errors.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/http/web_request.h"
 #include "platform/ui/ui_component.h"
@@ -62,16 +64,24 @@ void PatchScene::OnRemoteManifestLoaded(WebRequest& request,
     currentDownloadFailedNum = 0;
     const auto& body = request.data();
     remoteManifestStr.assign(body.begin(), body.end());
+    auto retry = [this, manifestUrl, preUrl] {
+        ShowPage(CHECK_VERSION);
+        OnCheckManifest(manifestUrl, preUrl);
+    };
     try {
-        auto remote = ParseRecord<ManifestList>(remoteManifestStr, request.url()).assetsList;
-        downloadPlan_ = DownloadPlan::Compute(local, remote);
+        auto remote = ParseRecord<ManifestList>(
+            contentKeys ? VerifiedAnswer(*contentKeys, SignedKind::Manifest, request)
+                        : remoteManifestStr,
+            request.url());
+        if (contentKeys)
+            RequireManifestFor(remote, remoteVersionValue);
+        downloadPlan_ = DownloadPlan::Compute(local, remote.assetsList);
+    } catch (const SignatureError& e) {
+        RefuseAnswer("manifest", request, e.what(), kUnverifiedCaption, retry);
+        return;
     } catch (const std::exception& e) {
         RefuseAnswer("manifest", request, e.what(),
-                     "The list of updates from the server is not valid.",
-                     [this, manifestUrl, preUrl] {
-                         ShowPage(CHECK_VERSION);
-                         OnCheckManifest(manifestUrl, preUrl);
-                     });
+                     "The list of updates from the server is not valid.", retry);
         return;
     }
     needDeleteList = downloadPlan_.needDeleteList;

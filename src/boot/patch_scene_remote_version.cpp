@@ -1,9 +1,11 @@
 // The hot-fix query and the remote version query.
 #include <filesystem>
 
+#include "boot/answer_verification.h"
 #include "boot/logged_answer.h"
 #include "boot/patch_scene.h"
 #include "boot/records/version_config_for_server.h"
+#include "crypto/crypto_errors.h"
 #include "crypto/encryption_creator.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/engine/application.h"
@@ -66,7 +68,15 @@ void PatchScene::OnHotfixLoaded(WebRequest& request) {
     };
     GameHotfixConfig answer;
     try {
-        answer = ParseRecord<GameHotfixConfig>(request.text(), request.url());
+        answer = ParseRecord<GameHotfixConfig>(
+            contentKeys ? VerifiedAnswer(*contentKeys, SignedKind::HotfixAnswer, request)
+                        : request.text(),
+            request.url());
+        if (contentKeys)
+            RequireHotfixFor(answer, originalVersionStr);
+    } catch (const SignatureError& e) {
+        RefuseAnswer("hot-fix", request, e.what(), kUnverifiedCaption, retry);
+        return;
     } catch (const std::exception& e) {
         RefuseAnswer("hot-fix", request, e.what(), kUnreadableAnswer, retry);
         return;
@@ -135,7 +145,14 @@ void PatchScene::OnRemoteVersionLoaded(WebRequest& request, const VersionConfig&
     }
     VersionConfigForServer remote;
     try {
-        remote = ParseRecord<VersionConfigForServer>(request.text(), request.url());
+        remote = ParseRecord<VersionConfigForServer>(
+            contentKeys ? VerifiedAnswer(*contentKeys, SignedKind::VersionAnswer, request)
+                        : request.text(),
+            request.url());
+    } catch (const SignatureError& e) {
+        RefuseAnswer("version", request, e.what(), kUnverifiedCaption,
+                     [this] { OnCheckVersion(); });
+        return;
     } catch (const std::exception& e) {
         RefuseAnswer("version", request, e.what(), kUnreadableAnswer, [this] { OnCheckVersion(); });
         return;

@@ -20,6 +20,8 @@
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_key.h"
 #include "crypto/secret_file.h"
+#include "crypto/sha256.h"
+#include "crypto/signed_record.h"
 #include "platform/base/read_whole_file.h"
 
 namespace fs = std::filesystem;
@@ -142,12 +144,18 @@ Content CollectContent(const fs::path& source) {
     return content;
 }
 
-ManifestList ManifestOf(const std::map<std::string, std::string>& files) {
+// A signed manifest also states each file's SHA-256.
+ManifestList ManifestOf(const std::map<std::string, std::string>& files, bool withSha256) {
     ManifestList manifest;
     for (const auto& [path, bytes] : files)
-        manifest.assetsList.push_back(
-            {ManifestPath(path), static_cast<int64_t>(bytes.size()), Md5Hex(bytes)});
+        manifest.assetsList.push_back({ManifestPath(path), static_cast<int64_t>(bytes.size()),
+                                       Md5Hex(bytes), withSha256 ? Sha256::HexOf(bytes) : ""});
     return manifest;
+}
+
+std::string SignedOrPlain(SignedKind kind, const std::string& record,
+                          const Ed25519PrivateKey* key) {
+    return key ? SignedRecord::Sign(kind, record, *key) : record;
 }
 
 VersionConfigForServer ServerVersion(const PackOptions& options) {
@@ -169,6 +177,12 @@ VersionConfigForServer ServerVersion(const PackOptions& options) {
     return record;
 }
 
+// The versions the signed hot-fix answer is for: those asked for, else the package's own.
+std::vector<std::string> HotfixVersions(const PackOptions& options,
+                                        const std::string& packageVersion) {
+    return options.hotfixFor.empty() ? std::vector<std::string>{packageVersion} : options.hotfixFor;
+}
+
 void WritePackage(const fs::path& out, const PackOptions& options,
                   const std::string& packageVersion, const Content& content) {
     VersionConfig version;
@@ -184,12 +198,16 @@ void WritePackage(const fs::path& out, const PackOptions& options,
     for (const auto& [path, bytes] : content.files)
         if (path.starts_with(std::string(kScriptFolder) + "/"))
             installed[path] = bytes;
-    WriteFile(out / VersionConfig::manifestName, WriteRecord(ManifestOf(installed)));
+    WriteFile(out / VersionConfig::manifestName, WriteRecord(ManifestOf(installed, false)));
     ZipWriter::Write(out / "LuaPath.zip", content.scriptEntries);
 }
 
-void WriteServer(const fs::path& out, const PackOptions& options, const Content& content) {
-    WriteFile(out / "version", WriteRecord(ServerVersion(options)));
+// With a key, each record is signed as it is written: the hot-fix answer for the installed
+// versions, the manifest for the version answer's VersionId.
+void WriteServer(const fs::path& out, const PackOptions& options, const Content& content,
+                 const std::string& packageVersion, const Ed25519PrivateKey* key) {
+    VersionConfigForServer answer = ServerVersion(options);
+    WriteFile(out / "version", SignedOrPlain(SignedKind::VersionAnswer, WriteRecord(answer), key));
     GameHotfixConfig hotfix;
     fs::path hotfixCode = options.sourceDir / "hotfix.lua";
     if (fs::exists(hotfixCode))
@@ -197,9 +215,14 @@ void WriteServer(const fs::path& out, const PackOptions& options, const Content&
     fs::path luaHotfix = options.sourceDir / "luahotfix.txt";
     if (fs::exists(luaHotfix))
         hotfix.LuaHotfix = ReadWholeFile(luaHotfix);
-    WriteFile(out / "hotfix", WriteRecord(hotfix));
+    if (key)
+        hotfix.VersionIds = HotfixVersions(options, packageVersion);
+    WriteFile(out / "hotfix", SignedOrPlain(SignedKind::HotfixAnswer, WriteRecord(hotfix), key));
+    ManifestList manifest = ManifestOf(content.files, key != nullptr);
+    if (key)
+        manifest.VersionId = answer.VersionId;
     WriteFile(out / "manifest" / VersionConfig::manifestName,
-              WriteRecord(ManifestOf(content.files)));
+              SignedOrPlain(SignedKind::Manifest, WriteRecord(manifest), key));
     for (const auto& [path, bytes] : content.files)
         WriteFile(out / "res" / path, bytes);
 }
@@ -329,6 +352,10 @@ std::string PackageVersion(const PackOptions& options, const Content& content) {
 
 PackResult PackContent(const PackOptions& options) {
     PackResult result;
+    // Read first: a key that is refused leaves nothing written.
+    std::optional<Ed25519PrivateKey> key;
+    if (options.signKey)
+        key = SecretFile::ReadSigningKey(*options.signKey);
     Staging staging;
     std::optional<fs::path> configDir, configStaging;
     if (options.passFile) {
@@ -346,10 +373,12 @@ PackResult PackContent(const PackOptions& options) {
     result.scripts = content.scriptEntries.size();
     result.assets = content.files.size() - content.scriptEntries.size();
     result.packageVersion = PackageVersion(options, content);
+    if (key)
+        result.hotfixSignedFor = HotfixVersions(options, result.packageVersion);
     fs::path package = staging.Folder(options.packageOut);
     WritePackage(package, options, result.packageVersion, content);
     fs::path server = staging.Folder(options.serverOut);
-    WriteServer(server, options, content);
+    WriteServer(server, options, content, result.packageVersion, key ? &*key : nullptr);
 
     staging.ReplaceFolder(options.packageOut, package);
     staging.ReplaceFolder(options.serverOut, server);

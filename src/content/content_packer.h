@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -24,6 +25,12 @@ struct PackOptions {
     // The application identifier written into the development configuration; `velmor
     // run` names the game's data folder by it.
     std::string appId = "com.velmor.game";
+    // The Ed25519 key (PEM, mode 0600) that signs the version answer, the hot-fix answer and
+    // the manifest (which then states each file's SHA-256); none: nothing is signed.
+    std::optional<std::filesystem::path> signKey;
+    // The versions of the installed packages (what a shell sends in its hot-fix request)
+    // that the signed hot-fix answer is for; empty: `version` alone.
+    std::vector<std::string> hotfixFor;
 };
 
 struct PackResult {
@@ -34,6 +41,8 @@ struct PackResult {
     // The package's version: the packed one, followed by ".-1" when the sources have
     // content files, which the package does not carry and the first update fetches.
     std::string packageVersion;
+    // The versions the signed hot-fix answer is for; empty when nothing was signed.
+    std::vector<std::string> hotfixSignedFor;
 };
 
 // Packs the sources. Every output is built beside its target and moved in only once

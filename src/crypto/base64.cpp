@@ -161,4 +161,16 @@ Bytes Base64::FromBase64String(OptionalText base64) {
     return Decode(*base64);
 }
 
+std::optional<Bytes> Base64::FromExactBase64String(std::string_view base64) {
+    Bytes bytes;
+    try {
+        bytes = Decode(base64);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    if (ToBase64String(ByteView(bytes)) != base64)
+        return std::nullopt;
+    return bytes;
+}
+
 }  // namespace velmor

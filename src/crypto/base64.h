@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class Base64 {
     // characters leaves a remainder of 1 when divided by 4.
     static Bytes FromBase64ForUrlString(OptionalText base64ForUrlInput);
     static Bytes FromBase64String(OptionalText base64);
+    // The bytes of a text in exactly the form ToBase64String writes (for keys and signatures,
+    // where one value has one spelling); nothing for any other text.
+    static std::optional<Bytes> FromExactBase64String(std::string_view base64);
 };
 
 }  // namespace velmor

@@ -30,6 +30,12 @@ class CryptoError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A signed record whose signature is missing, malformed or made by no trusted key.
+class SignatureError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // A secret that is missing, unreadable or stored unsafely.
 class ConfigurationError : public std::runtime_error {
   public:

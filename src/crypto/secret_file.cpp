@@ -102,6 +102,25 @@ std::string SecretFile::ReadPassPhrase(const std::filesystem::path& path) {
     return content;
 }
 
+Ed25519PrivateKey SecretFile::ReadSigningKey(const std::filesystem::path& path) {
+    const std::string what = "signing key file";
+    std::string pem = ReadWhole(what, path, true);
+    try {
+        return Ed25519PrivateKey::FromPem(pem);
+    } catch (const CryptoError& error) {
+        throw ConfigurationError(what + " " + Quoted(path) + ": " + error.what());
+    }
+}
+
+ContentKeys SecretFile::ReadContentKeys(const std::filesystem::path& path) {
+    const std::string what = "content key file";
+    try {
+        return ContentKeys::FromText(ReadWhole(what, path, false));
+    } catch (const CryptoError& error) {
+        throw ConfigurationError(what + " " + Quoted(path) + ": " + error.what());
+    }
+}
+
 std::string SecretFile::ReadPublicKey(const std::filesystem::path& path) {
     const std::string what = "public key file";
     return CheckedKey(ReadWhole(what, path, false), RsaKey::Part::Public, what, path);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "crypto/signed_record.h"
 #include "platform/base/path_inside.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/engine/log.h"
@@ -62,6 +63,14 @@ std::optional<fs::path> FileInside(const fs::path& root, const std::string& requ
     return root / relative;
 }
 
+bool HasPlaceholder(const std::string& text) {
+    return text.find("{base}") != std::string::npos || text.find("{game}") != std::string::npos;
+}
+
+SignedKind KindOfRecord(const std::string& name) {
+    return name == "hotfix" ? SignedKind::HotfixAnswer : SignedKind::VersionAnswer;
+}
+
 std::string ContentType(const fs::path& path) {
     std::string ext = path.extension().string();
     if (ext == ".json" || path.filename() == "version" || path.filename() == "hotfix" ||
@@ -88,7 +97,32 @@ DevPublisher::DevPublisher(PublisherOptions options)
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    CheckSignedRecords();
     InstallRoutes();
+}
+
+void DevPublisher::CheckSignedRecords() const {
+    if (options_.signKey)
+        return;
+    for (const char* name : {"version", "hotfix"}) {
+        fs::path file = options_.root / name;
+        if (!fs::is_regular_file(file))
+            continue;
+        auto parts = SignedRecord::Split(ReadWholeFile(file));
+        if (parts && HasPlaceholder(parts->record))
+            throw std::runtime_error(file.string() +
+                                     " is signed and holds {base} or {game}: its signature covers "
+                                     "the record as packed, not as served; give --sign-key so "
+                                     "that it is signed as served, or pack with --base-url");
+    }
+}
+
+std::string DevPublisher::ServedRecord(const std::string& name, const std::string& text) const {
+    auto parts = options_.signKey ? SignedRecord::Split(text) : std::nullopt;
+    if (!parts)
+        return FillPlaceholders(text);
+    return SignedRecord::Sign(KindOfRecord(name), FillPlaceholders(parts->record),
+                              *options_.signKey);
 }
 
 DevPublisher::~DevPublisher() {
@@ -116,7 +150,7 @@ void DevPublisher::InstallRoutes() {
                 response.status = 404;
                 return;
             }
-            response.set_content(FillPlaceholders(ReadWholeFile(file)), "application/json");
+            response.set_content(ServedRecord(name, ReadWholeFile(file)), "application/json");
         };
     };
     for (const char* name : {"version", "hotfix"}) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "crypto/content_keys.h"
 #include "crypto/encryption_creator.h"
 #include "crypto/rsa_helper.h"
 #include "crypto/secret_file.h"
@@ -83,7 +84,7 @@ TEST(VelmorProgram, HelpAndVersion) {
     const test::TempDir dir;
     const Outcome help = Shell(dir, "velmor --help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"encipher", "decipher", "keygen-rsa"}) {
+    for (const char* command : {"encipher", "decipher", "keygen-rsa", "keygen-sign"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
     const Outcome version = Shell(dir, "velmor --version");
@@ -97,6 +98,10 @@ TEST(VelmorProgram, HelpAndVersion) {
         {"encipher", "--pass-file"},
         {"decipher", "--pass-file"},
         {"keygen-rsa", "--out"},
+        {"keygen-sign", "--out"},
+        {"pack", "--sign-key"},
+        {"pack", "--hotfix-for"},
+        {"serve", "--sign-key"},
         // Placeholders read as what to type, not as the parser's checks.
         {"pack", "--src DIR "},
         {"pack", "--release true|false=true "},
@@ -172,6 +177,44 @@ TEST(VelmorProgram, KeygenWritesAUsablePairOnceAndNeverReplacesIt) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"private_key.xml", "public_key.xml"}));
+}
+
+TEST(VelmorProgram, KeygenSignWritesAPairOnceThatPackSignsWith) {
+    const test::TempDir dir;
+    const Outcome first = Shell(dir, "velmor keygen-sign --out keys");
+    ASSERT_EQ(first.status, 0) << first.err;
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "keys/sign_key.pem").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string pem = ReadFile(dir / "keys/sign_key.pem");
+    EXPECT_EQ(pem.rfind("-----BEGIN PRIVATE KEY-----\n", 0), 0u);
+    const ContentKeys keys = SecretFile::ReadContentKeys(dir / "keys/content_key.txt");
+    EXPECT_EQ(first.out.find("BEGIN"), std::string::npos) << first.out;
+
+    fs::create_directories(dir / "src/scripts");
+    WriteFile(dir / "src/scripts/Main.lua", "x = 1\n");
+    WriteFile(dir / "pass.txt", kPass);
+    const std::string pack =
+        "velmor pack --src src --package-out out/package --server-out out/server "
+        "--pass-file pass.txt --version 1.0.2 --hotfix-for 1.0.0,1.0.1 --sign-key "
+        "keys/sign_key.pem";
+    const Outcome packed = Shell(dir, pack);
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    EXPECT_NE(packed.out.find("installed at 1.0.0 1.0.1"), std::string::npos) << packed.out;
+    EXPECT_NE(keys.VerifiedRecord(SignedKind::HotfixAnswer, ReadFile(dir / "out/server/hotfix"))
+                  .find(R"("VersionIds":["1.0.0","1.0.1"])"),
+              std::string::npos);
+
+    const Outcome second = Shell(dir, "velmor keygen-sign --out keys");
+    EXPECT_EQ(second.status, 2);
+    EXPECT_NE(second.err.find("already exists"), std::string::npos) << second.err;
+    EXPECT_EQ(ReadFile(dir / "keys/sign_key.pem"), pem);
+
+    ::chmod((dir / "keys/sign_key.pem").c_str(), 0644);
+    const Outcome open = Shell(dir, pack);
+    EXPECT_EQ(open.status, 2);
+    EXPECT_NE(open.err.find("chmod 600"), std::string::npos) << open.err;
+    EXPECT_EQ(open.err.find("PRIVATE KEY"), std::string::npos) << open.err;
 }
 
 }  // namespace

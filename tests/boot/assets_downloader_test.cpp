@@ -125,6 +125,7 @@ class AssetsDownloaderTest : public ::testing::Test {
         ServeFiles();
         auto object = SceneObject::Create("downloader");
         downloader = object->AddComponent<AssetsDownloader>();
+        downloader->verifyDigests = verify;
         downloader->SetDownLoads("10000", server.Url("/res"), totalSize, list);
         downloader->StarDownLoad([this] { ++saved; }, [this] { ++downloadOver; },
                                  [this] { ++updates; }, [this] { ++errors; });
@@ -168,6 +169,7 @@ class AssetsDownloaderTest : public ::testing::Test {
 
     std::vector<ManifestConfig> list;
     double totalSize = 0;
+    bool verify = false;
     std::shared_ptr<AssetsDownloader> downloader;
     int saved = 0, downloadOver = 0, updates = 0, errors = 0;
     size_t maxInPump = 0;
@@ -222,6 +224,10 @@ TEST(AssetsDownloader, ListDigestIsTheMd5OfTheEntriesDigestsInOrder) {
     // MD5 of "abc", in lower case.
     EXPECT_EQ(AssetsDownloader::ListDigest({{"x", 1, "a"}, {"y", 2, "bc"}}),
               "900150983cd24fb0d6963f7d28e17f72");
+    // A verified list never shares its resume record with the same list unverified.
+    std::vector<ManifestConfig> signed_ = {{"x", 1, "a", "b"}, {"y", 2, "c"}};
+    EXPECT_EQ(AssetsDownloader::ListDigest(signed_), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_NE(AssetsDownloader::ListDigest(signed_, true), AssetsDownloader::ListDigest(signed_));
 }
 
 TEST_F(AssetsDownloaderTest, AFileThatFailsThreeTimesAndThenSucceedsShowsNoError) {
@@ -324,6 +330,38 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AssetsDownloaderBadAnswerTest,
                                                    fs::create_directories(root / "victim.ab" / "x");
                                                }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The digest threads read the bodies where they lie: a download ended while they do must
+// not free a body under them (the sanitizer builds see it), and keeps nothing.
+TEST_F(AssetsDownloaderTest, AVerifiedDownloadEndedWhileLargeFilesArriveKeepsNothing) {
+    constexpr size_t kSize = size_t{1} << 20;
+    std::atomic<int> sending{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Get("/res/big.*", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(kSize, "application/octet-stream",
+                                      [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset >= kSize / 2) {
+                                              ++sending;
+                                              released.wait();
+                                              return false;
+                                          }
+                                          std::string piece(64 << 10, 'b');
+                                          return sink.write(piece.data(), piece.size());
+                                      });
+    });
+    AddFile("big1.ab", std::string(kSize, 'b'));
+    AddFile("big2.ab", std::string(kSize, 'b'));
+    verify = true;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return sending == 2; }));
+    SceneObject::Destroy(downloader->sceneObject());
+    engine.RunFrame();
+    release.set_value();
+    for (const char* name : {"big1.ab", "big2.ab"})
+        EXPECT_FALSE(fs::exists(root() / name)) << name;
+    EXPECT_EQ(saved + errors, 0);
+}
 
 TEST_F(AssetsDownloaderTest, PathsThatLeaveTheStorageRootAreNeverFetched) {
     AddFile("first.ab", "1");

@@ -14,7 +14,11 @@
 #include "boot/records/manifest_list.h"
 #include "boot/records/version_config.h"
 #include "boot/records/version_config_for_server.h"
+#include "crypto/content_keys.h"
+#include "crypto/crypto_errors.h"
+#include "crypto/ed25519_private_key.h"
 #include "crypto/encryption_creator.h"
+#include "crypto/sha256.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -153,6 +157,59 @@ TEST_F(Packer, RecordsCarryTheAddressesAndTheHotFix) {
     auto hotfix = ParseRecord<GameHotfixConfig>(Read(dir / "out/server/hotfix"), "hotfix");
     EXPECT_EQ(EncryptionCreator::DeEncryptCode(hotfix.CSharpHotfix), "BOOT = 1\n");
     EXPECT_EQ(hotfix.LuaHotfix, "return function() end\n");
+}
+
+TEST_F(Packer, ASigningKeySignsWhatTheShellTrustsAndLeavesItReadableWithoutVerifying) {
+    PackContent(Options("plain"));
+    auto key = Ed25519PrivateKey::Generate();
+    Write(dir / "sign_key.pem", key.ToPem());
+    ::chmod((dir / "sign_key.pem").c_str(), 0600);
+    auto options = Options("signed");
+    options.signKey = dir / "sign_key.pem";
+    options.hotfixFor = {"1.0.0", "1.0.1"};
+    EXPECT_EQ(PackContent(options).hotfixSignedFor, options.hotfixFor);
+
+    ContentKeys keys({key.PublicKey()});
+    const fs::path server = dir / "signed/server";
+    auto answer = ParseRecord<VersionConfigForServer>(
+        keys.VerifiedRecord(SignedKind::VersionAnswer, Read(server / "version")), "version");
+    EXPECT_EQ(answer.VersionId, "1.0.1");
+    auto hotfix = ParseRecord<GameHotfixConfig>(
+        keys.VerifiedRecord(SignedKind::HotfixAnswer, Read(server / "hotfix")), "hotfix");
+    EXPECT_EQ(hotfix.VersionIds, options.hotfixFor);
+    EXPECT_EQ(EncryptionCreator::DeEncryptCode(hotfix.CSharpHotfix), "BOOT = 1\n");
+    auto manifest = ParseRecord<ManifestList>(
+        keys.VerifiedRecord(SignedKind::Manifest, Read(server / "manifest/manifest")), "manifest");
+    EXPECT_EQ(manifest.VersionId, "1.0.1");
+    ASSERT_EQ(manifest.assetsList.size(), 4u);
+    for (const auto& entry : manifest.assetsList) {
+        std::string relative = entry.path;
+        std::replace(relative.begin(), relative.end(), '#', '/');
+        EXPECT_EQ(entry.sha256, Sha256::HexOf(Read(server / "res" / relative))) << entry.path;
+    }
+
+    // A reader that does not verify gets the same records; the files and the package
+    // are the unsigned pack's, and the unsigned pack holds no trace of signing.
+    auto plain = TreeOf(dir / "plain"), signed_ = TreeOf(dir / "signed");
+    EXPECT_EQ(WriteRecord(ParseRecord<VersionConfigForServer>(signed_.at("server/version"), "v")),
+              plain.at("server/version"));
+    for (const auto& [path, bytes] : plain) {
+        if (path != "server/version" && path != "server/hotfix" &&
+            path != "server/manifest/manifest") {
+            EXPECT_EQ(signed_.at(path), bytes) << path;
+        }
+        EXPECT_EQ(bytes.find("Signature"), std::string::npos) << path;
+        EXPECT_EQ(bytes.find("sha256"), std::string::npos) << path;
+    }
+}
+
+TEST_F(Packer, ASigningKeyOpenToOthersIsRefusedBeforeAnythingIsWritten) {
+    Write(dir / "sign_key.pem", Ed25519PrivateKey::Generate().ToPem());
+    ::chmod((dir / "sign_key.pem").c_str(), 0644);
+    auto options = Options("out");
+    options.signKey = dir / "sign_key.pem";
+    EXPECT_THROW(PackContent(options), ConfigurationError);
+    EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
 TEST_F(Packer, WithoutAPassFileADevelopmentConfigurationIsWrittenAndReused) {

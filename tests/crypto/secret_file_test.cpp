@@ -5,6 +5,7 @@
 #include <string>
 
 #include "crypto/crypto_errors.h"
+#include "crypto/ed25519_private_key.h"
 #include "crypto/rsa_key.h"
 #include "crypto/secret_file.h"
 #include "support/temp_dir.h"
@@ -92,6 +93,24 @@ TEST(SecretFile, KeyFilesMustHoldTheirKindOfKey) {
     const std::string refused = MessageOf([&] { SecretFile::ReadPublicKey(damagedFile); });
     EXPECT_NE(refused.find("\"Modulus\""), std::string::npos) << refused;
     EXPECT_NE(refused.find(damagedFile.string()), std::string::npos) << refused;
+}
+
+TEST(SecretFile, TheSigningKeyIsHeldLikeAPrivateKeyAndContentKeysNameTheirFile) {
+    const test::TempDir dir;
+    const auto key = Ed25519PrivateKey::Generate();
+    const std::string pem = key.ToPem();
+    const auto open = Write(dir, "sign_key.pem", pem, 0640);
+    const std::string message = MessageOf([&] { SecretFile::ReadSigningKey(open); });
+    EXPECT_NE(message.find("chmod 600 " + open.string()), std::string::npos) << message;
+    EXPECT_EQ(message.find("PRIVATE KEY"), std::string::npos) << message;
+    EXPECT_EQ(SecretFile::ReadSigningKey(Write(dir, "sign_key.pem", pem)).Sign("m"), key.Sign("m"));
+
+    const auto keys = Write(dir, "content_key.txt", key.PublicKey().ToText() + "\n", 0644);
+    EXPECT_EQ(SecretFile::ReadContentKeys(keys).size(), 1u);
+    const auto bad = Write(dir, "bad.txt", "ed25519 not-a-key\n", 0644);
+    const std::string refused = MessageOf([&] { SecretFile::ReadContentKeys(bad); });
+    EXPECT_NE(refused.find(bad.string()), std::string::npos) << refused;
+    EXPECT_NE(refused.find("line 1"), std::string::npos) << refused;
 }
 
 }  // namespace

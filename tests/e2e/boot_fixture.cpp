@@ -153,7 +153,11 @@ void BootTest::RunFrames(int count) {
 }
 
 bool BootTest::RunUntilGameStarted() {
-    return RunUntil([&] { return finalPhaseStarted_ && Setting("showLoad") == 3; });
+    return RunUntil([&] { return GameStarted(); });
+}
+
+bool BootTest::GameStarted() const {
+    return finalPhaseStarted_ && Setting("showLoad") == 3;
 }
 
 PatchScene* BootTest::Controller() const {

@@ -68,6 +68,8 @@ class BootTest : public ::testing::Test {
     }
     // Runs until this boot's final loading phase has ended.
     bool RunUntilGameStarted();
+    // Whether this boot's final loading phase has ended.
+    bool GameStarted() const;
 
     // The live boot controller, or null.
     PatchScene* Controller() const;

@@ -26,7 +26,7 @@ TEST(RunCommand, HelpListsEveryFlag) {
     for (const char* flag :
          {"--config", "--package", "--data", "--resources", "--pass-file", "--screen", "--app-id",
           "--zuzavi-app-id", "--editor", "--fast", "--yes", "--frames", "--log",
-          "--peer-public-key", "--game-private-key"})
+          "--peer-public-key", "--game-private-key", "--content-key"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
@@ -36,6 +36,7 @@ TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
     std::ofstream(dir / "pass.txt") << "a pass phrase\n";
     std::ofstream(dir / "bad.json") << R"({"package": "package", "colour": "red"})";
     std::ofstream(dir / "huge.json") << R"({"frames": 1e400})";
+    std::ofstream(dir / "keys.txt") << "ed25519 AAAA\n";
     const std::pair<const char*, const char*> cases[] = {
         {"run --pass-file pass.txt --data d", "no package folder"},
         {"run --package missing --pass-file pass.txt --data d", "missing does not exist"},
@@ -46,6 +47,8 @@ TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
         {"run --config bad.json --pass-file pass.txt", "unknown key \"colour\""},
         {"run --config none.json", "none.json"},
         {"run --config huge.json", "huge.json is not valid JSON"},
+        {"run --package package --pass-file pass.txt --data d --content-key keys.txt",
+         "content key file \"keys.txt\": line 1"},
     };
     for (const auto& [arguments, named] : cases) {
         auto outcome = RunVelmor(dir.path(), arguments);

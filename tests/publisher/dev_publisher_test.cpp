@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+#include "crypto/content_keys.h"
+#include "crypto/signed_record.h"
 #include "platform/engine/log.h"
 #include "support/temp_dir.h"
 
@@ -50,7 +52,7 @@ class Publisher : public ::testing::Test {
         Write(dir / "server/res/odd dir/a+b&c?100%.bin", "odd");
         Write(dir / "secret.txt", "outside");
         publisher = std::make_unique<DevPublisher>(
-            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
+            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", std::nullopt});
         publisher->Start();
     }
     void TearDown() override {
@@ -68,7 +70,8 @@ TEST(PublisherLifetime, StopsWhenStoppedRightAfterItStarts) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "server");
     for (int i = 0; i < 50; ++i) {
-        DevPublisher publisher(PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001"});
+        DevPublisher publisher(
+            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", std::nullopt});
         publisher.Start();
         publisher.Stop();
     }
@@ -115,6 +118,39 @@ TEST_F(Publisher, DecodesEachEscapeOnceAndRefusesMalformedOnes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RawGet(publisher->port(), c.target), c.statusLine) << c.target;
+}
+
+// The records of a folder packed with {base} change as they are served, so a signature
+// made at packing cannot cover them: the publisher signs them again, or refuses to start.
+TEST(SignedPublisher, SignsTheFilledInRecordsAgainAndRefusesToServeThemUnsignable) {
+    Log::SetSink([](LogType, std::string_view) {});
+    test::TempDir dir;
+    auto key = Ed25519PrivateKey::Generate();
+    Write(dir / "server/version",
+          SignedRecord::Sign(SignedKind::VersionAnswer,
+                             R"({"VersionId":"1.0.1","ManifestUrl":"{base}/manifest"})", key));
+    Write(dir / "server/hotfix",
+          SignedRecord::Sign(SignedKind::HotfixAnswer, R"({"LuaHotfix":"{game}"})", key));
+    try {
+        DevPublisher unsignable(
+            PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", std::nullopt});
+        ADD_FAILURE() << "served records that no longer match their signatures";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("--sign-key"), std::string::npos) << e.what();
+    }
+
+    DevPublisher publisher(PublisherOptions{dir / "server", "127.0.0.1", 0, "127.0.0.1:7001", key});
+    publisher.Start();
+    httplib::Client client("127.0.0.1", publisher.port());
+    ContentKeys keys({key.PublicKey()});
+    EXPECT_EQ(keys.VerifiedRecord(SignedKind::VersionAnswer,
+                                  client.Put("/version", "{}", "application/json")->body),
+              R"({"VersionId":"1.0.1","ManifestUrl":")" + publisher.baseUrl() + R"(/manifest"})");
+    EXPECT_EQ(keys.VerifiedRecord(SignedKind::HotfixAnswer,
+                                  client.Put("/hotfix", "{}", "application/json")->body),
+              R"({"LuaHotfix":"127.0.0.1:7001"})");
+    publisher.Stop();
+    Log::SetSink(nullptr);
 }
 
 }  // namespace

@@ -20,17 +20,26 @@ namespace velmor {
 // Reading starts from a default record and overwrites only the keys present
 // (unknown keys are skipped); writing emits every field in list order, compact.
 // Enumerations travel as integers; nested records and lists of them work too;
-// an empty std::optional is JSON null.
+// an empty std::optional is JSON null. A field listed with JsonFieldWhenSet is written
+// only when it is not empty, so a record that leaves it empty keeps the form it had
+// before the field was added.
 
 template <class Record, class Value>
 struct JsonFieldRef {
     const char* name;
     Value Record::*member;
+    bool onlyWhenSet = false;
 };
 
 template <class Record, class Value>
 constexpr JsonFieldRef<Record, Value> JsonField(const char* name, Value Record::*member) {
     return {name, member};
+}
+
+// A text or list field written only when it is not empty.
+template <class Record, class Value>
+constexpr JsonFieldRef<Record, Value> JsonFieldWhenSet(const char* name, Value Record::*member) {
+    return {name, member, true};
 }
 
 // A record that does not parse; the text names the file or address and the reason.
@@ -131,11 +140,15 @@ void ValueFromJson(const nlohmann::ordered_json& json, Value& value, const std::
 template <class Record>
 nlohmann::ordered_json RecordToJson(const Record& record) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    std::apply(
-        [&](const auto&... field) {
-            ((json[field.name] = ValueToJson(record.*(field.member))), ...);
-        },
-        Record::kFields);
+    auto writeField = [&](const auto& field) {
+        const auto& value = record.*(field.member);
+        if constexpr (requires { value.empty(); }) {
+            if (field.onlyWhenSet && value.empty())
+                return;
+        }
+        json[field.name] = ValueToJson(value);
+    };
+    std::apply([&](const auto&... field) { (writeField(field), ...); }, Record::kFields);
     return json;
 }
 

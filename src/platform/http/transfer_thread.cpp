@@ -132,6 +132,14 @@ void TransferThread::CollectFinished() {
 
 void TransferThread::Finish(const std::shared_ptr<Transfer>& transfer, CURLcode result) {
     transfer->result = result;
+    if (transfer->bodyObserver) {
+        try {
+            transfer->bodyObserver(nullptr, 0);
+        } catch (const std::exception&) {
+            if (result == CURLE_OK)
+                transfer->result = CURLE_WRITE_ERROR;
+        }
+    }
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->responseCode);
     curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &transfer->osErrno);
     if (transfer->file) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,7 +38,10 @@ struct Transfer {
     std::vector<uint8_t> body;
     uint64_t maxBody = 0;       // 0: no limit
     bool bodyTooLarge = false;  // the transfer stopped at maxBody
-    std::string reason;         // reason phrase of the last status line
+    // Sees each piece of the body as it arrives, and the end of the body, on the transfer
+    // thread. Declared after `body`, so that it ends before the bytes it may be reading.
+    std::function<void(const uint8_t*, size_t)> bodyObserver;
+    std::string reason;  // reason phrase of the last status line
     // Of the last answer (a redirect's are dropped), names in lower case.
     std::vector<std::pair<std::string, std::string>> responseHeaders;
     long responseCode = 0;

@@ -29,12 +29,17 @@ void BeginBody(Transfer& transfer) {
     long code = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
     transfer.bodyToFile = transfer.file && code < 400;
-    if (!transfer.bodyToFile && length > 0)
+    if (transfer.bodyToFile)
+        return;
+    // An observed body never moves: the limit keeps it within this buffer.
+    if (transfer.bodyObserver && transfer.maxBody > 0)
+        transfer.body.reserve(static_cast<size_t>(transfer.maxBody));
+    else if (length > 0)
         transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
 }
 
-// Exceptions must not cross libcurl's C frames: a body that does not fit in memory
-// ends the transfer with a write error instead.
+// Exceptions must not cross libcurl's C frames: a body that does not fit in memory, or an
+// observer that raises, ends the transfer with a write error instead.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
@@ -50,9 +55,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
             if (!transfer.file->Write(first, bytes))
                 return 0;
         } else {
+            size_t stored = transfer.body.size();
             transfer.body.insert(transfer.body.end(), first, first + bytes);
+            if (transfer.bodyObserver)
+                transfer.bodyObserver(transfer.body.data() + stored, bytes);
         }
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         return 0;
     }
     transfer.received.fetch_add(bytes, std::memory_order_relaxed);
@@ -327,6 +335,12 @@ void WebRequest::set_downloadHandler(std::shared_ptr<FileDownloadHandler> handle
     file_ = std::move(handler);
 }
 
+void WebRequest::set_bodyObserver(BodyObserver observer) {
+    if (sent_ || disposed_)
+        throw std::logic_error("the body observer is set before sending");
+    bodyObserver_ = std::move(observer);
+}
+
 void WebRequest::SendWebRequest() {
     CheckNotDisposed();
     if (sent_)
@@ -361,6 +375,7 @@ void WebRequest::Configure(Transfer& transfer) {
         // Refuses an announced length above the limit before any of the body comes.
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize_));
     }
+    transfer.bodyObserver = std::move(bodyObserver_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -526,6 +541,8 @@ void WebRequest::Dispose() {
     if (!transfer_)
         return;
     if (Finished()) {
+        // The observer ends first: it may still be reading the body.
+        transfer_->bodyObserver = nullptr;
         std::vector<uint8_t>().swap(transfer_->body);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,16 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // the request ends with a network error.
     uint64_t maxBodySize() const { return maxBodySize_; }
     void set_maxBodySize(uint64_t bytes);
+    // Sees each piece of the body as it arrives, and then a size of 0 when the transfer
+    // ends (set before sending), on the transfer thread, so that work on the bytes overlaps
+    // their transfer; whatever it keeps is the sender's to read once isDone(). `data`
+    // points into the body. With the largest body set, the body is one buffer reserved
+    // whole at the first piece, so the bytes stay where they are until the observer is
+    // destroyed, which comes before the body is freed (Dispose, or the end of a cancelled
+    // transfer): the observer may have them read elsewhere without copying them. An
+    // exception it raises ends the transfer with a network error.
+    using BodyObserver = std::function<void(const uint8_t* data, size_t size)>;
+    void set_bodyObserver(BodyObserver observer);
 
     // Set before sending; null keeps the body in memory.
     const std::shared_ptr<FileDownloadHandler>& downloadHandler() const { return file_; }
@@ -103,6 +114,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     std::shared_ptr<FileDownloadHandler> file_;
     int timeout_ = 0;
     uint64_t maxBodySize_ = 0;
+    BodyObserver bodyObserver_;
     bool sent_ = false;
     bool aborted_ = false;
     bool disposed_ = false;

@@ -40,6 +40,21 @@ TEST(Records, ManifestListRoundTripsWithSixtyFourBitSizes) {
               "ui#login#bg.ab");
 }
 
+TEST(Records, FieldsThatOnlySignedRecordsCarryAreWrittenOnlyWhenSet) {
+    ManifestList list{{{"a#b", 3, "ab"}}};
+    EXPECT_EQ(WriteRecord(list), R"({"assetsList":[{"path":"a#b","size":3,"md5":"ab"}]})");
+    GameHotfixConfig hotfix;
+    EXPECT_EQ(WriteRecord(hotfix), R"({"CSharpHotfix":"","LuaHotfix":""})");
+    list.assetsList[0].sha256 = "cd";
+    list.VersionId = "1.0.1";
+    EXPECT_EQ(WriteRecord(list),
+              R"({"assetsList":[{"path":"a#b","size":3,"md5":"ab","sha256":"cd"}],)"
+              R"("VersionId":"1.0.1"})");
+    hotfix.VersionIds = {"1.0.0"};
+    EXPECT_EQ(ParseRecord<GameHotfixConfig>(WriteRecord(hotfix), "again").VersionIds,
+              hotfix.VersionIds);
+}
+
 TEST(Records, ErrorsNameTheSourceAndTheReason) {
     try {
         ParseRecord<GameHotfixConfig>("{not json", "http://127.0.0.1:1/hotfix");

@@ -278,6 +278,57 @@ TEST(WebRequest, ABodyAboveTheLimitIsANetworkError) {
     EXPECT_THROW(sent->set_maxBodySize(1), std::logic_error);
 }
 
+// The downloader digests files with it while they arrive, reading them where they lie.
+TEST(WebRequest, TheBodyObserverSeesEveryPieceInPlaceThenTheEndAndCanEndTheTransfer) {
+    LoopbackServer server;
+    std::string body;
+    for (int i = 0; body.size() < 300000; ++i)
+        body += std::to_string(i) + ",";
+    server.ServeBytes("/body", body);
+    struct Seen {
+        const uint8_t* first = nullptr;
+        const uint8_t* next = nullptr;  // where the next piece lies when the body stays put
+        bool inPlace = true;
+        int pieces = 0;
+        int ends = 0;
+        size_t bytes = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto request = WebRequest::Get(server.Url("/body"));
+    request->set_maxBodySize(body.size());
+    request->set_bodyObserver([seen](const uint8_t* data, size_t size) {
+        if (size == 0) {
+            ++seen->ends;
+            return;
+        }
+        EXPECT_EQ(seen->ends, 0);
+        if (!seen->first)
+            seen->first = seen->next = data;
+        seen->inPlace = seen->inPlace && data == seen->next;
+        seen->next = data + size;
+        seen->bytes += size;
+        ++seen->pieces;
+    });
+    request->SendWebRequest();
+    WaitDone(request);
+    EXPECT_EQ(request->data(), Bytes(body));
+    EXPECT_EQ(seen->bytes, body.size());
+    EXPECT_GT(seen->pieces, 1);
+    EXPECT_EQ(seen->ends, 1);
+    EXPECT_TRUE(seen->inPlace);
+    EXPECT_EQ(seen->first, request->data().data());
+    EXPECT_THROW(request->set_bodyObserver(nullptr), std::logic_error);
+
+    auto refused = WebRequest::Get(server.Url("/body"));
+    refused->set_bodyObserver([](const uint8_t*, size_t size) {
+        if (size > 0)
+            throw std::runtime_error("observer gave up");
+    });
+    refused->SendWebRequest();
+    WaitDone(refused);
+    EXPECT_TRUE(refused->isNetworkError());
+}
+
 TEST(WebRequest, ConnectionsAreKeptAliveAndReused) {
     LoopbackServer server;
     server.ServeBytes("/a", "a");

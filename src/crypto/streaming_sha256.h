@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmor {
+
+// The SHA-256 of a body that arrives in pieces on one thread (a transfer's), digested on
+// digest threads while it arrives. The pieces are not copied: they are read where they
+// lie, so they must stay there, unchanged, until the digest threads have read them.
+// Pieces that follow one another in memory are handed over together, a block at a time,
+// and the rest when the body ends; a body smaller than a block is digested by HexDigest. Digests
+// take the digest threads in turn, so the files downloaded at once are digested side by side, each
+// by one thread in order; a thread starts with the first piece handed to it and is joined once
+// nothing holds it.
+class StreamingSha256 {
+  public:
+    static constexpr size_t kBlockBytes = size_t{64} << 10;
+    // As many as the downloader fetches files at once.
+    static constexpr size_t kDigestThreads = 4;
+
+    using Feeder = std::function<void(const uint8_t* data, size_t size)>;
+
+    StreamingSha256();
+
+    // What the arriving side calls with each piece, and with a size of 0 when the body
+    // ends. Destroying the last copy of it waits until the digest threads have read every
+    // piece handed to them, so the owner of the bytes destroys it before freeing them.
+    Feeder MakeFeeder();
+    // 64 lower-case hexadecimal digits, once the pieces are over (the end of the body
+    // happens-before this call); waits for the digest threads, and digests itself what
+    // was not handed over. Throws CryptoError when the digest failed.
+    std::string HexDigest();
+
+    // Keeps the digest threads running while it is held, so that a download of many files
+    // does not start and join threads for every one (the downloader holds it for its life).
+    static std::shared_ptr<const void> HoldThreads();
+
+    struct Feed;
+    class DigestThread;
+
+  private:
+    std::shared_ptr<Feed> feed_;
+};
+
+}  // namespace velmor
