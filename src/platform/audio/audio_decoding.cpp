@@ -26,17 +26,17 @@ bool StartsWith(const std::vector<uint8_t>& bytes, size_t offset, const char* ta
 // SDL reads every WAV encoding it knows and converts the samples to floats, keeping the
 // file's channels and rate (the mixer resamples as it plays).
 AudioSamples DecodeWav(const std::vector<uint8_t>& bytes, const std::string& name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length))
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length))
         Fail(name, SDL_GetError());
     std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
 
     SDL_AudioCVT convert;
-    int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                   spec.channels, spec.freq);
+    int needed = SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                                   AUDIO_F32SYS, wavFormat.channels, wavFormat.freq);
     if (needed < 0)
         Fail(name, SDL_GetError());
     std::vector<Uint8> work(static_cast<size_t>(length) * (needed ? convert.len_mult : 1));
@@ -50,8 +50,8 @@ AudioSamples DecodeWav(const std::vector<uint8_t>& bytes, const std::string& nam
         converted = static_cast<size_t>(convert.len_cvt);
     }
     AudioSamples samples;
-    samples.channels = spec.channels;
-    samples.frequency = spec.freq;
+    samples.channels = wavFormat.channels;
+    samples.frequency = wavFormat.freq;
     samples.data.resize(converted / sizeof(float));
     std::memcpy(samples.data.data(), work.data(), samples.data.size() * sizeof(float));
     return samples;
