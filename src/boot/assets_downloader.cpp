@@ -31,6 +31,20 @@ constexpr int kRequestTimeoutSeconds = 30;
 // How often the resume record is brought up to date while files keep finishing.
 constexpr std::chrono::milliseconds kResumeCommitInterval{200};
 
+// Why the body is not the file the signed manifest states, or "" when it is.
+std::string DigestMismatch(StreamingSha256& digest, const std::string& expected) {
+    std::string sha256;
+    try {
+        sha256 = digest.HexDigest();
+    } catch (const std::exception& e) {
+        return std::string("the SHA-256 of the received file is not known: ") + e.what();
+    }
+    if (sha256 == expected)
+        return "";
+    return "the SHA-256 of the received file is " + sha256 + " where the signed manifest states " +
+           expected;
+}
+
 }  // namespace
 
 std::string AssetsDownloader::ListDigest(const std::vector<ManifestConfig>& assetsList,
@@ -188,15 +202,15 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
     if (!request->isHttpError() && IsSuccess(*request)) {
         const auto& bytes = request->data();
         const ManifestConfig& entry = totalList[index];
-        std::string sha256;
         if (static_cast<int64_t>(bytes.size()) != entry.size) {
             failure = "received " + std::to_string(bytes.size()) +
                       " bytes where the manifest states " + std::to_string(entry.size);
-        } else if (digest && (sha256 = digest->HexDigest()) != entry.sha256) {
-            failure = "the SHA-256 of the received file is " + sha256 +
-                      " where the signed manifest states " + entry.sha256;
-            unverified = true;
-        } else {
+        } else if (digest) {
+            // Checked before the file is written, so a forged file never replaces one.
+            failure = DigestMismatch(*digest, entry.sha256);
+            unverified = !failure.empty();
+        }
+        if (failure.empty()) {
             try {
                 ClearDroppedInTheWay(entry, assetPath);
                 SaveAsset(assetPath, bytes);

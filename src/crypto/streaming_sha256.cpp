@@ -150,10 +150,15 @@ StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
     auto guard = std::make_shared<Guard>(Guard{feed_});
     return [guard](const uint8_t* data, size_t size) {
         const auto& feed = guard->feed;
-        // A body smaller than a block is digested by HexDigest, without a thread's wake-up.
+        // A body smaller than a block is digested here when it ends: a digest thread's
+        // wake-up would cost more than the digest.
         if (size == 0) {
-            if (feed->thread)
+            if (feed->thread) {
                 feed->HandSpan(feed);
+            } else if (feed->spanSize > 0) {
+                feed->digest.Update(feed->spanStart, feed->spanSize);
+                feed->spanSize = 0;
+            }
         } else {
             feed->Add(feed, data, size);
         }

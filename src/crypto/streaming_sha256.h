@@ -12,10 +12,10 @@ namespace velmor {
 // digest threads while it arrives. The pieces are not copied: they are read where they
 // lie, so they must stay there, unchanged, until the digest threads have read them.
 // Pieces that follow one another in memory are handed over together, a block at a time,
-// and the rest when the body ends; a body smaller than a block is digested by HexDigest. Digests
-// take the digest threads in turn, so the files downloaded at once are digested side by side, each
-// by one thread in order; a thread starts with the first piece handed to it and is joined once
-// nothing holds it.
+// and the rest when the body ends; a body smaller than a block is digested on the arriving
+// side when it ends. Digests take the digest threads in turn, so the files
+// downloaded at once are digested side by side, each by one thread in order; a thread
+// starts with the first piece handed to it and is joined once nothing holds it.
 class StreamingSha256 {
   public:
     static constexpr size_t kBlockBytes = size_t{64} << 10;
@@ -30,9 +30,9 @@ class StreamingSha256 {
     // ends. Destroying the last copy of it waits until the digest threads have read every
     // piece handed to them, so the owner of the bytes destroys it before freeing them.
     Feeder MakeFeeder();
-    // 64 lower-case hexadecimal digits, once the pieces are over (the end of the body
-    // happens-before this call); waits for the digest threads, and digests itself what
-    // was not handed over. Throws CryptoError when the digest failed.
+    // 64 lower-case hexadecimal digits, once the pieces are over (their last call
+    // happens-before this one); waits for the digest threads, and digests itself what the
+    // feeder was not told had ended. Throws CryptoError when the digest failed.
     std::string HexDigest();
 
     // Keeps the digest threads running while it is held, so that a download of many files
