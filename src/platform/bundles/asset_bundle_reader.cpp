@@ -123,6 +123,9 @@ std::shared_ptr<Object> MakeAsset(const IndexEntry& entry, std::vector<uint8_t> 
                 return Texture::Decode(bytes, entry.name);
             } catch (const std::runtime_error& e) {
                 throw DamagedAssetBundle(e.what());
+            } catch (const std::length_error& e) {
+                // A picture that states a size above the limit.
+                throw DamagedAssetBundle(e.what());
             }
         case AssetKind::Shader:
             return std::make_shared<Shader>(entry.name, std::string(bytes.begin(), bytes.end()));
