@@ -8,8 +8,10 @@
 #include <fstream>
 #include <iterator>
 #include <lua.hpp>
+#include <memory>
 #include <string>
 
+#include "platform/lua/lua_env.h"
 #include "platform/lua/protobuf_module.h"
 
 namespace {
@@ -23,23 +25,26 @@ void Require(bool holds) {
 
 // Runs the chunk with the string as its argument `input`; false when it raised.
 bool Run(lua_State* L, const char* chunk, const std::string& input) {
+    // The bridge keeps its own values at the bottom of the stack; they stay.
+    const int top = lua_gettop(L);
     if (luaL_loadstring(L, chunk) != LUA_OK)
         std::abort();
     lua_pushlstring(L, input.data(), input.size());
     bool ok = lua_pcall(L, 1, 0, 0) == LUA_OK;
-    lua_settop(L, 0);
+    lua_settop(L, top);
     return ok;
 }
 
-lua_State* NewState() {
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
+// A state as the shell makes them: the module's host code finds its bridge through it.
+std::shared_ptr<LuaEnv> NewState() {
+    std::shared_ptr<LuaEnv> env = LuaEnv::Create();
+    lua_State* L = env->state();
     luaL_requiref(L, "protobuf.c", OpenProtobufModule, 0);
     lua_setglobal(L, "pb");
-    return L;
+    return env;
 }
 
-lua_State* codec = nullptr;
+std::shared_ptr<LuaEnv> codec;
 
 constexpr const char* kDecodeEncode = R"(
     local bytes = ...
@@ -64,7 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::ifstream file(VELMOR_FUZZ_DESCRIPTORS, std::ios::binary);
     std::string descriptors{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     codec = NewState();
-    Require(!descriptors.empty() && Run(codec, "pb.register(...)", descriptors));
+    Require(!descriptors.empty() && Run(codec->state(), "pb.register(...)", descriptors));
     return 0;
 }
 
@@ -73,15 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool registering = input.ConsumeBool();
     std::string bytes = input.ConsumeRemainingBytesAsString();
     if (registering) {
-        lua_State* L = NewState();
-        Run(L, "pcall(pb.register, ...)", bytes);
-        lua_close(L);
+        std::shared_ptr<LuaEnv> env = NewState();
+        Run(env->state(), "pcall(pb.register, ...)", bytes);
+        env->Close();
         return 0;
     }
     // The decodes may raise; what follows a successful decode may not.
-    Require(Run(codec, kDecodeEncode, bytes));
+    Require(Run(codec->state(), kDecodeEncode, bytes));
     // Whatever the run allocated is freed within it, so libFuzzer's leak check, which runs
     // after every input that leaves memory allocated, stays quiet and the fuzzing fast.
-    lua_gc(codec, LUA_GCCOLLECT);
+    lua_gc(codec->state(), LUA_GCCOLLECT);
     return 0;
 }
