@@ -1,14 +1,12 @@
 #include "app/keygen_rsa_command.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/new_key_pair.h"
 #include "crypto/rsa_key.h"
-#include "platform/base/replace_file.h"
 
 namespace velmor {
 namespace {
@@ -19,32 +17,13 @@ constexpr int kKeyBits = 1024;
 constexpr const char* kPublicName = "public_key.xml";
 constexpr const char* kPrivateName = "private_key.xml";
 
-void RequireFree(const fs::path& path) {
-    if (fs::exists(fs::symlink_status(path))) {
-        throw std::runtime_error("\"" + path.string() +
-                                 "\" already exists; keygen-rsa never replaces a key");
-    }
-}
-
 void WriteKeyPair(const fs::path& folder, const CommandContext& context) {
-    fs::create_directories(folder);
-    const fs::path publicPath = folder / kPublicName;
-    const fs::path privatePath = folder / kPrivateName;
-    RequireFree(publicPath);
-    RequireFree(privatePath);
     const RsaKey key = RsaKey::Generate(kKeyBits);
-    PendingFile privateFile(privatePath, key.ToXml(RsaKey::Part::Private),
-                            {.durability = Durability::Data, .mode = 0600});
-    PendingFile publicFile(publicPath, key.ToXml(RsaKey::Part::Public),
-                           {.durability = Durability::Data, .mode = 0644});
-    privateFile.CreateNew();
-    try {
-        publicFile.CreateNew();
-    } catch (const std::exception&) {
-        ::unlink(privatePath.c_str());
-        throw;
-    }
-    context.WriteOutput("wrote " + publicPath.string() + " and " + privatePath.string() + "\n");
+    const KeyPairFiles files{folder / kPrivateName, key.ToXml(RsaKey::Part::Private),
+                             folder / kPublicName, key.ToXml(RsaKey::Part::Public)};
+    WriteNewKeyPair(files, "keygen-rsa");
+    context.WriteOutput("wrote " + files.publicPath.string() + " and " +
+                        files.privatePath.string() + "\n");
 }
 
 }  // namespace
