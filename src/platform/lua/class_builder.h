@@ -85,6 +85,16 @@ class ClassBuilder {
 
     ClassInfo& info() { return info_; }
 
+    // The one-line text of what was registered last (the class itself before any member), for
+    // the reference that `velmor lua-api` writes: .Method("Add", &Counter::Add).Doc("Adds n.")
+    ClassBuilder& Doc(std::string text) {
+        if (lastMember_.empty())
+            info_.description = std::move(text);
+        else
+            info_.memberDescriptions[lastMember_].push_back(std::move(text));
+        return *this;
+    }
+
     template <class... A>
     ClassBuilder& Constructor() {
         return Constructor([](A... a) { return std::make_shared<T>(std::forward<A>(a)...); });
@@ -97,7 +107,7 @@ class ClassBuilder {
             env_, info_,
             lua_detail::MakeBinding<void>(&info_, info_.name + ".New", std::move(factory),
                                           std::move(defaults)));
-        return *this;
+        return Describing("New");
     }
 
     // A member function, or any callable taking T& (or T*) first.
@@ -106,7 +116,7 @@ class ClassBuilder {
         lua_detail::AddFunction(
             env_, info_, name, true,
             lua_detail::MakeBinding<T>(&info_, Qualified(name), std::move(f), std::move(defaults)));
-        return *this;
+        return Describing(name);
     }
 
     template <class F, class... D>
@@ -114,7 +124,7 @@ class ClassBuilder {
         lua_detail::AddFunction(env_, info_, name, false,
                                 lua_detail::MakeBinding<void>(&info_, Qualified(name), std::move(f),
                                                               std::move(defaults)));
-        return *this;
+        return Describing(name);
     }
 
     // An operator: "__add", "__sub", "__mul", "__div", "__unm", "__eq" or "__tostring". f takes
@@ -125,7 +135,7 @@ class ClassBuilder {
         lua_detail::AddOperator(env_, info_, metamethod,
                                 lua_detail::MakeBinding<void>(&info_, Qualified(metamethod),
                                                               std::move(f), Defaults<>()));
-        return *this;
+        return Describing(metamethod);
     }
 
     // A C function reading its arguments from the Lua stack (self at 1 for methods), for
@@ -133,11 +143,11 @@ class ClassBuilder {
     // (lua_detail::Protect).
     ClassBuilder& RawMethod(const std::string& name, lua_CFunction fn) {
         lua_detail::AddRawFunction(env_, info_, name, true, fn);
-        return *this;
+        return Describing(name);
     }
     ClassBuilder& RawStaticMethod(const std::string& name, lua_CFunction fn) {
         lua_detail::AddRawFunction(env_, info_, name, false, fn);
-        return *this;
+        return Describing(name);
     }
 
     // A small plain value (vectors, colours): scripts get copies, in a box that holds the value
@@ -168,7 +178,7 @@ class ClassBuilder {
         static_assert(std::is_base_of_v<C, T>);
         InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
         info_.properties.back()->isField = true;
-        return *this;
+        return Describing(name);
     }
     template <class M, class C>
     ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
@@ -176,7 +186,7 @@ class ClassBuilder {
         InstanceProperty(
             name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
         info_.properties.back()->isField = true;
-        return *this;
+        return Describing(name);
     }
 
     // Static properties: a nullary getter and an optional unary setter.
@@ -214,7 +224,7 @@ class ClassBuilder {
     ClassBuilder& Constant(const std::string& name, const V& value) {
         velmor::Push(env_.state(), value);
         lua_detail::AddConstant(env_, info_, name);
-        return *this;
+        return Describing(name);
     }
 
     // `Class.Instance`: the one instance of a singleton class, read-only.
@@ -248,6 +258,10 @@ class ClassBuilder {
 
   private:
     std::string Qualified(const std::string& name) const { return info_.name + "." + name; }
+    ClassBuilder& Describing(const std::string& member) {
+        lastMember_ = member;
+        return *this;
+    }
 
     template <class G>
     static auto MakeGetter(G getter) {
@@ -293,7 +307,7 @@ class ClassBuilder {
             env_, info_, name, false,
             std::make_unique<lua_detail::InstanceProperty<T, Get, Set>>(
                 &info_, Qualified(name), std::move(get), std::move(set), readOnly));
-        return *this;
+        return Describing(name);
     }
     template <class Get, class Set>
     ClassBuilder& StaticAccessor(const std::string& name, Get get, Set set, bool readOnly) {
@@ -301,11 +315,12 @@ class ClassBuilder {
             env_, info_, name, true,
             std::make_unique<lua_detail::StaticProperty<Get, Set>>(
                 &info_, Qualified(name), std::move(get), std::move(set), readOnly));
-        return *this;
+        return Describing(name);
     }
 
     LuaEnv& env_;
     ClassInfo& info_;
+    std::string lastMember_;
 };
 
 // Registers the named values of an enumeration:
@@ -318,12 +333,22 @@ class EnumBuilder {
     EnumBuilder(LuaEnv& env, lua_detail::EnumInfo& info) : env_(env), info_(info) {}
     EnumBuilder& Value(const std::string& name, E value) {
         lua_detail::AddEnumValue(env_, info_, name, static_cast<lua_Integer>(value));
+        lastValue_ = name;
+        return *this;
+    }
+    // The one-line text of the value registered last, or of the enumeration before any value.
+    EnumBuilder& Doc(std::string text) {
+        if (lastValue_.empty())
+            info_.description = std::move(text);
+        else
+            info_.valueDescriptions[lastValue_] = std::move(text);
         return *this;
     }
 
   private:
     LuaEnv& env_;
     lua_detail::EnumInfo& info_;
+    std::string lastValue_;
 };
 
 namespace lua_detail {

@@ -132,6 +132,10 @@ struct ClassInfo {
     std::map<std::string, FunctionEntry> staticFunctions;
     std::map<std::string, OperatorEntry> operators;  // by metamethod name ("__add")
     std::vector<std::unique_ptr<PropertyInfo>> properties;
+    // One-line texts for the generated reference: the class's, and each member's by name (an
+    // overload set keeps one per overload, in the order of registration).
+    std::string description;
+    std::map<std::string, std::vector<std::string>> memberDescriptions;
 
     // This class or one of its bases is `other`.
     bool IsA(const ClassInfo* other) const;

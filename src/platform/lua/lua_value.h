@@ -257,6 +257,9 @@ struct EnumInfo {
     std::map<std::string, lua_Integer, std::less<>> byName;
     std::map<lua_Integer, std::string> byValue;
     int valuesRef = LUA_NOREF;  // the table of named values
+    // One-line texts for the generated reference.
+    std::string description;
+    std::map<std::string, std::string> valueDescriptions;
 };
 const EnumInfo* FindEnum(lua_State* L, int typeId);
 
