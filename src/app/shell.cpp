@@ -208,6 +208,7 @@ Shell::~Shell() {
     if (view_)
         view_->Detach();
     engine_.reset();
+    LuaEnv::CloseAll();
     windowView_.reset();
     if (SettingsStore::IsOpen())
         SettingsStore::Close();

@@ -1,6 +1,8 @@
 #include "platform/lua/lua_env.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/lua/protobuf_module.h"
 
@@ -62,8 +64,18 @@ void LuaEnv::SetStateInitializer(StateInitializer initializer) {
     Initializer() = std::move(initializer);
 }
 
+namespace {
+std::vector<std::weak_ptr<LuaEnv>>& CreatedEnvs() {
+    static std::vector<std::weak_ptr<LuaEnv>> envs;
+    return envs;
+}
+}  // namespace
+
 std::shared_ptr<LuaEnv> LuaEnv::Create() {
     auto env = std::make_shared<LuaEnv>(Token{});
+    auto& created = CreatedEnvs();
+    std::erase_if(created, [](const std::weak_ptr<LuaEnv>& e) { return e.expired(); });
+    created.push_back(env);
     if (Initializer())
         Initializer()(*env);
     return env;
@@ -96,6 +108,12 @@ LuaEnv::LuaEnv(Token) {
         lua_close(L);
         throw;
     }
+}
+
+void LuaEnv::CloseAll() {
+    for (const auto& weak : std::exchange(CreatedEnvs(), {}))
+        if (auto env = weak.lock())
+            env->Close();
 }
 
 LuaEnv::~LuaEnv() {

@@ -43,6 +43,10 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
     // Runs on every state Create() makes from now on: the app installs the whole
     // script surface this way, so whoever creates a state gets every class.
     static void SetStateInitializer(StateInitializer initializer);
+    // Closes every state Create() made that is still open. A state lives as long as its
+    // references, and a script-owned host object that holds a reference into its own state
+    // keeps it open: whoever ends the scripts' world (the shell, at its end) closes them.
+    static void CloseAll();
     // The env of a state made by Create(), from any of its threads.
     static LuaEnv& From(lua_State* L) { return **static_cast<LuaEnv**>(lua_getextraspace(L)); }
 
