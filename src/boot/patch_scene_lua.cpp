@@ -38,23 +38,37 @@ int64_t StartProgress(PatchScene& scene) {
 
 void RegisterPatchScene(LuaEnv& env) {
     env.Class<PatchScene>("PatchScene")
+        .Doc("The boot controller: shows the patch screen, updates content and starts the game.")
         .Base<Component>()
         .StaticProperty("main", &RunningInstance, &SetRunningInstance)
+        .Doc("The script instance that runs the game; a script may name another, or nil.")
         .StaticProperty("current", &LiveController)
+        .Doc("The boot controller at work, or nil between boots.")
         .StaticMethod("Log", &PatchScene::Log)
+        .Doc("A reporting hook for progress markers (event, sub-event, data); it does nothing.")
         .StaticMethod("FormatPath", &PatchScene::FormatPath)
+        .Doc("The path with backslashes turned into slashes and each doubled slash made single.")
         .StaticMethod("CalculateMD5Hash", &PatchScene::CalculateMD5Hash)
+        .Doc("The MD5 digest of a text (non-ASCII as \"?\") as 32 upper-case hex digits.")
         .StaticMethod("getDescStrOfSize", &PatchScene::getDescStrOfSize)
+        .Doc("A byte count as text in KB or MB, rounded up to hundredths, such as \"1.5KB\".")
         .Method("progress", &StartProgress)
+        .Doc("Starts the final loading phase on the patch screen; answers the routine's number.")
         .Field("dic", &PatchScene::dic)
-        .Field("showLoadingBar", &PatchScene::showLoadingBar);
+        .Doc("The download milestones already reported, by marker.")
+        .Field("showLoadingBar", &PatchScene::showLoadingBar)
+        .Doc("Whether the download shows its bar; without it, the label also shows the rate.");
 }
 
 void RegisterGameHotfixConfig(LuaEnv& env) {
     env.Class<GameHotfixConfig>("GameHotfixConfig")
+        .Doc("The hot-fix server's answer: code run before the version check, a text for scripts.")
         .Constructor<>()
+        .Doc("An empty answer.")
         .Field("CSharpHotfix", &GameHotfixConfig::CSharpHotfix)
-        .Field("LuaHotfix", &GameHotfixConfig::LuaHotfix);
+        .Doc("Enciphered script code that the shell runs before the version check; empty for none.")
+        .Field("LuaHotfix", &GameHotfixConfig::LuaHotfix)
+        .Doc("A text handed unchanged to the game's scripts as luaHotfix.");
 }
 
 }  // namespace velmor

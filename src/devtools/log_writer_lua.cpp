@@ -8,12 +8,17 @@ namespace velmor {
 // Needs Component registered first.
 void RegisterLogWriter(LuaEnv& env) {
     env.Class<LogWriter>("LogWriter")
+        .Doc("Copies every log message, one a line, into a file in the writable data folder.")
         .Base<Component>()
         .AddableComponent()
         .StaticProperty("LOG_FILE_NAME", [] { return LogWriter::LOG_FILE_NAME; })
+        .Doc("The log file's name, \"gameLog.log\".")
         .Method("LogStart", &LogWriter::LogStart)
+        .Doc("Starts writing the log into the file, emptied first, or afresh when already on.")
         .Property("isLogging", &LogWriter::isLogging)
-        .Property("file", [](LogWriter& writer) { return writer.file().string(); });
+        .Doc("Whether the log is being written into the file.")
+        .Property("file", [](LogWriter& writer) { return writer.file().string(); })
+        .Doc("The log file's path, empty before LogStart.");
 }
 
 }  // namespace velmor

@@ -18,13 +18,17 @@ OptionalText TextOf(const std::optional<std::string>& text) {
 
 void RegisterEncryptionCreator(LuaEnv& env) {
     env.Class<EncryptionCreator>("EncryptionCreator")
+        .Doc("The cipher of script code: enciphers texts under the pass phrase, and back.")
         .StaticMethod("GetEncryptBytes",
                       [](const std::optional<std::string>& whiteStr) {
                           return EncryptionCreator::GetEncryptBytes(TextOf(whiteStr));
                       })
-        .StaticMethod("DeEncryptCode", [](const std::optional<std::string>& secretStr) {
-            return EncryptionCreator::DeEncryptCode(TextOf(secretStr));
-        });
+        .Doc("Enciphers a text under the script-code pass phrase, written as URL-safe Base64.")
+        .StaticMethod("DeEncryptCode",
+                      [](const std::optional<std::string>& secretStr) {
+                          return EncryptionCreator::DeEncryptCode(TextOf(secretStr));
+                      })
+        .Doc("Deciphers URL-safe Base64 made by GetEncryptBytes back into its text.");
 }
 
 }  // namespace velmor
