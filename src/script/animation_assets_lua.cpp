@@ -6,11 +6,17 @@ namespace velmor {
 
 void RegisterAnimationAssets(LuaEnv& env) {
     env.Class<AnimationAssets>("AnimationAssets")
+        .Doc("The clips, state machines and particle settings of one JSON animation description.")
         .StaticMethod("Load", [](const std::string& path) { return AnimationAssets::Load(path); })
+        .Doc("Reads the description in the file at the path.")
         .StaticMethod("FromJson", &AnimationAssets::FromJson)
+        .Doc("Reads a description from its JSON text; the second argument names it in errors.")
         .Method("GetClip", &AnimationAssets::GetClip)
+        .Doc("The clip of that name, or nil.")
         .Method("GetStateMachine", &AnimationAssets::GetStateMachine)
-        .Method("GetParticleSettings", &AnimationAssets::GetParticleSettings);
+        .Doc("The state machine of that name, or nil; its states play clips of this description.")
+        .Method("GetParticleSettings", &AnimationAssets::GetParticleSettings)
+        .Doc("The particle settings of that name, or nil.");
 }
 
 }  // namespace velmor

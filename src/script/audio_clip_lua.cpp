@@ -7,6 +7,7 @@ namespace velmor {
 
 void RegisterAudioClip(LuaEnv& env) {
     env.Class<AudioClip>("AudioClip")
+        .Doc("A sound held in memory, ready to play.")
         .Base<Object>()
         .StaticMethod("Load",
                       [](const std::string& path) {
@@ -15,11 +16,17 @@ void RegisterAudioClip(LuaEnv& env) {
                           return AudioClip::Load(
                               ScriptFolders::Resolve(path, ScriptFolders::Access::Read).string());
                       })
+        .Doc("Decodes a WAV or Ogg Vorbis file of the readable folders, named after the file.")
         .Property("name", &AudioClip::name)
+        .Doc("The clip's name: its file's name without the extension.")
         .Property("length", &AudioClip::length)
+        .Doc("How long the sound lasts, in seconds.")
         .Property("samples", &AudioClip::samples)
+        .Doc("The number of samples in each channel.")
         .Property("channels", &AudioClip::channels)
-        .Property("frequency", &AudioClip::frequency);
+        .Doc("The number of channels (1 mono, 2 stereo).")
+        .Property("frequency", &AudioClip::frequency)
+        .Doc("The sample rate, in samples a second per channel.");
 }
 
 }  // namespace velmor

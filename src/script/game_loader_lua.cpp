@@ -7,7 +7,11 @@ namespace velmor {
 
 // A toolkit loader (RegisterUiToolkit comes first): scripts set its url like any loader's.
 void RegisterGameLoader(LuaEnv& env) {
-    env.Class<GameLoader>("GameLoader").Base<UiLoader>().Constructor<>();
+    env.Class<GameLoader>("GameLoader")
+        .Doc("The game's UI loader: external pictures of url x come from bundle Assets.GameRes.x.")
+        .Base<UiLoader>()
+        .Constructor<>()
+        .Doc("A new loader without a url.");
 }
 
 }  // namespace velmor

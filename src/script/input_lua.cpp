@@ -12,6 +12,7 @@ namespace {
 
 void RegisterKeyCode(LuaEnv& env) {
     auto keys = env.Enum<KeyCode>("KeyCode");
+    keys.Doc("The keys of the keyboard; A is the same key with or without Shift.");
     const std::pair<const char*, KeyCode> named[] = {
         {"Escape", KeyCode::Escape},
         {"Enter", KeyCode::Enter},
@@ -54,26 +55,47 @@ void RegisterKeyCode(LuaEnv& env) {
 void RegisterInput(LuaEnv& env) {
     RegisterKeyCode(env);
     env.Enum<TouchPhase>("TouchPhase")
+        .Doc("Where a touch is in its course.")
         .Value("Began", TouchPhase::Began)
+        .Doc("The finger touched down in this frame.")
         .Value("Moved", TouchPhase::Moved)
+        .Doc("The finger moved since the last frame.")
         .Value("Stationary", TouchPhase::Stationary)
+        .Doc("The finger is down and did not move since the last frame.")
         .Value("Ended", TouchPhase::Ended)
-        .Value("Canceled", TouchPhase::Canceled);
+        .Doc("The finger was lifted in this frame.")
+        .Value("Canceled", TouchPhase::Canceled)
+        .Doc("The system broke the touch off; never reported on a desktop.");
     env.Class<Touch>("Touch")
+        .Doc("One finger on the screen; on a desktop the left mouse button is finger 0.")
         .ReadOnlyField("fingerId", &Touch::fingerId)
+        .Doc("The number of the finger, the same for the whole touch.")
         .ReadOnlyField("position", &Touch::position)
+        .Doc("Where the finger is, in screen pixels from the bottom left.")
         .ReadOnlyField("deltaPosition", &Touch::deltaPosition)
-        .ReadOnlyField("phase", &Touch::phase);
+        .Doc("How far the finger moved since the last frame, in pixels.")
+        .ReadOnlyField("phase", &Touch::phase)
+        .Doc("Where the touch is in its course (a TouchPhase).");
     env.Class<Input>("Input")
+        .Doc("Keys, mouse and touches, as they stand in the current frame.")
         .StaticMethod("GetKey", &Input::GetKey)
+        .Doc("Whether the key is held down.")
         .StaticMethod("GetKeyDown", &Input::GetKeyDown)
+        .Doc("Whether the key went down in this frame.")
         .StaticMethod("GetKeyUp", &Input::GetKeyUp)
+        .Doc("Whether the key was let go in this frame.")
         .StaticMethod("GetMouseButton", &Input::GetMouseButton)
+        .Doc("Whether the mouse button (0 left, 1 right, 2 middle) is held down.")
         .StaticMethod("GetMouseButtonDown", &Input::GetMouseButtonDown)
+        .Doc("Whether the mouse button (0 left, 1 right, 2 middle) went down in this frame.")
         .StaticMethod("GetMouseButtonUp", &Input::GetMouseButtonUp)
+        .Doc("Whether the mouse button (0 left, 1 right, 2 middle) was let go in this frame.")
         .StaticProperty("mousePosition", &Input::mousePosition)
+        .Doc("The mouse position in screen pixels from the bottom left; z is 0.")
         .StaticProperty("touchCount", &Input::touchCount)
-        .StaticMethod("GetTouch", &Input::GetTouch);
+        .Doc("The number of touches in this frame.")
+        .StaticMethod("GetTouch", &Input::GetTouch)
+        .Doc("The touch at the index, from 0 to touchCount - 1; another index is an error.");
 }
 
 }  // namespace velmor
