@@ -6,10 +6,13 @@ namespace velmor {
 
 void RegisterMeshFilter(LuaEnv& env) {
     env.Class<MeshFilter>("MeshFilter")
+        .Doc("Hands its object's mesh renderer the mesh to show.")
         .Base<Component>()
         .AddableComponent()
         .Field("mesh", &MeshFilter::mesh)
-        .Field("sharedMesh", &MeshFilter::mesh);
+        .Doc("The mesh its object shows.")
+        .Field("sharedMesh", &MeshFilter::mesh)
+        .Doc("The same mesh as mesh: meshes are not copied per filter.");
 }
 
 }  // namespace velmor

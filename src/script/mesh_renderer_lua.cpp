@@ -5,7 +5,10 @@
 namespace velmor {
 
 void RegisterMeshRenderer(LuaEnv& env) {
-    env.Class<MeshRenderer>("MeshRenderer").Base<Renderer>().AddableComponent();
+    env.Class<MeshRenderer>("MeshRenderer")
+        .Doc("Would show its object's mesh filter's mesh; keeps its materials, draws nothing.")
+        .Base<Renderer>()
+        .AddableComponent();
 }
 
 }  // namespace velmor

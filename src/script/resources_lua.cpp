@@ -30,29 +30,40 @@ ResourceKind KindOf(const ClassInfo& cls) {
 
 void RegisterResources(LuaEnv& env) {
     env.Class<ResourceRequest>("ResourceRequest")
+        .Doc("An asset load that answers in a later frame.")
         .Property("isDone", &ResourceRequest::isDone)
+        .Doc("Whether the load has answered.")
         .Property("progress", &ResourceRequest::progress)
-        .Property("asset", &ResourceRequest::asset);
+        .Doc("0 while loading, 1 once done.")
+        .Property("asset", &ResourceRequest::asset)
+        .Doc("The asset once done; nil when there was none or it could not be read.");
     env.Class<Resources>("Resources")
+        .Doc("Assets by path without extension: the content folder's, else the shell's own.")
         .StaticMethod("Load", [](const std::string& path) { return Resources::Load(path); })
+        .Doc("The first texture, text asset or shader with the path, or nil.")
         .StaticMethod("Load",
                       [](const std::string& path, const ClassInfo& kind) {
                           return Resources::Load(path, KindOf(kind));
                       })
+        .Doc("The asset of the kind (Texture, Sprite, TextAsset or Shader) at the path, or nil.")
         .StaticMethod(
             "LoadAsync",
             [](const std::string& path, Completion onLoaded) {
                 return Resources::LoadAsync(path, ResourceKind::Any, std::move(onLoaded));
             },
             Defaults(Completion()))
+        .Doc("Loads any kind in a later frame, then calls onLoaded(asset), nil for none.")
         .StaticMethod(
             "LoadAsync",
             [](const std::string& path, const ClassInfo& kind, Completion onLoaded) {
                 return Resources::LoadAsync(path, KindOf(kind), std::move(onLoaded));
             },
             Defaults(Completion()))
+        .Doc("Loads the kind in a later frame, then calls onLoaded(asset), nil for none.")
         .StaticMethod("UnloadAsset", &Resources::UnloadAsset)
-        .StaticMethod("UnloadUnusedAssets", &Resources::UnloadUnusedAssets);
+        .Doc("Forgets the cached asset, so the next load reads its file again.")
+        .StaticMethod("UnloadUnusedAssets", &Resources::UnloadUnusedAssets)
+        .Doc("Forgets the cached assets that nothing else holds.");
 }
 
 }  // namespace velmor

@@ -6,7 +6,10 @@
 namespace velmor {
 
 void RegisterRoutineHost(LuaEnv& env) {
-    env.Class<RoutineHost>("RoutineHost").Base<Component>().AddableComponent();
+    env.Class<RoutineHost>("RoutineHost")
+        .Doc("A component that does nothing else: scripts run their waiting routines on it.")
+        .Base<Component>()
+        .AddableComponent();
 }
 
 }  // namespace velmor
