@@ -293,8 +293,7 @@ void RegisterUiPanel(LuaEnv& env) {
         .Field("fitScreen", &UiPanel::fitScreen)
         .Doc("How the UI is fitted to the screen.")
         .Method("CreateUI", &UiPanel::CreateUI)
-        .Doc(
-            "Builds the UI and opens the panel; again rebuilds it; an unknown package is an error.")
+        .Doc("Builds the UI from the package and opens the panel; a second call rebuilds it.")
         .Property("ui", [](UiPanel& p) { return p.ui(); })
         .Doc("The component CreateUI built, or nil.");
 }

@@ -103,7 +103,7 @@ void RegisterWebRequest(LuaEnv& env) {
         .Value("InProgress", WebRequest::Result::InProgress)
         .Doc("Not finished yet.")
         .Value("Success", WebRequest::Result::Success)
-        .Doc("Finished with an answer below 400.")
+        .Doc("Finished without a failure.")
         .Value("ConnectionError", WebRequest::Result::ConnectionError)
         .Doc("The transfer failed: no connection, a time-out, a body too large, a missing file.")
         .Value("ProtocolError", WebRequest::Result::ProtocolError)

@@ -11,8 +11,7 @@ namespace velmor {
 void RegisterCustomAnalysisProxy(LuaEnv& env) {
     using P = CustomAnalysisProxy;
     env.Class<P>("CustomAnalysisProxy")
-        .Doc(
-            "Sends the game's milestone events to the publisher's own collection, without waiting.")
+        .Doc("Sends the game's milestone events to the publisher's own server, reading no answer.")
         .Base<Component>()
         .Singleton()
         .Doc("The one milestone reporter.")
@@ -42,7 +41,7 @@ void RegisterCustomAnalysisProxy(LuaEnv& env) {
                 [](P& proxy, const std::optional<std::string>& eventName) {
                     proxy.SendCustomEvent(eventName.value_or(""));
                 })
-        .Doc("Sends the named event (nil: no name) with the ids set; without an address, nothing.");
+        .Doc("Sends the named event with the ids set so far; nothing is sent without an address.");
 }
 
 }  // namespace velmor
