@@ -7,6 +7,7 @@ namespace velmor {
 
 void RegisterSDKSystem(LuaEnv& env) {
     env.Enum<SDKSystem>("SDKSystem")
+        .Doc("The family of channel SDK a build is made for.")
         .Value("CUSTOM", SDKSystem::CUSTOM)
         .Value("YIJIE", SDKSystem::YIJIE)
         .Value("TENCENT", SDKSystem::TENCENT)
