@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the demo's pictures and sound into update/assets (run it after changing them)."""
+"""Writes the demo's pictures and sounds into update/assets (run it after changing them)."""
 import math
 import struct
 import wave
@@ -63,20 +63,24 @@ def back(x, y):
     return (200, 170, 90, 255) if lattice else (40, 50, 110, 255)
 
 
-def write_tone(path, seconds=0.2, frequency=660, rate=22050):
+def write_notes(path, notes, seconds, rate, loudness):
+    """A mono 16-bit WAV file of sine notes one after another, each faded in and out."""
     frames = int(seconds * rate)
     fade = int(0.01 * rate)
     samples = []
-    for i in range(frames):
-        envelope = min(1.0, i / fade, (frames - 1 - i) / fade)
-        samples.append(int(12000 * envelope * math.sin(2 * math.pi * frequency * i / rate)))
+    for frequency in notes:
+        for i in range(frames):
+            envelope = min(1.0, i / fade, (frames - 1 - i) / fade)
+            samples.append(int(loudness * envelope * math.sin(2 * math.pi * frequency * i / rate)))
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(rate)
-        out.writeframes(struct.pack("<%dh" % frames, *samples))
+        out.writeframes(struct.pack("<%dh" % len(samples), *samples))
 
 
 write_png(ASSETS / "cards" / "face.png", WIDTH, HEIGHT, face)
 write_png(ASSETS / "cards" / "back.png", WIDTH, HEIGHT, back)
-write_tone(ASSETS / "sounds" / "deal.wav")
+write_notes(ASSETS / "sounds" / "deal.wav", [660], 0.2, 22050, 12000)
+# The music loops: a short, quiet arpeggio at a low rate keeps the update small.
+write_notes(ASSETS / "sounds" / "theme.wav", [440, 523.25, 659.25, 523.25], 0.3, 8000, 5000)

@@ -31,14 +31,25 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
                                            "demo: lua hot-fix applied",
                                            "demo: echo came back: hello from the demo",
                                            "demo: push 2 of 2 received", "network done after"};
-    // The card table runs beside the network; the game ends only once it is done.
-    const std::vector<std::string> table = {"demo: table config: 5 cards, tween 0.6 s",
-                                            "demo: played deal.wav (0.20 s)",
-                                            "demo: dealt 5 cards",
-                                            "demo: playing card 2: no key came in 2 s",
-                                            "demo: card 2 moved to (0.00, 1.80)",
-                                            "demo: table done",
-                                            "network done after"};
+    // The card table runs beside the network; the game ends only once it is done. It reads
+    // the shop sheet, deals in a tween sequence to music and effects, and waits out the
+    // turn timer, which stands still while the shop's offer shows.
+    const std::vector<std::string> table = {
+        "demo: table config: 5 cards, tween 0.6 s",
+        "demo: shop sheet ShopActivity.xlsx/ActiveShop: 2 offers; first \"Knight's Bundle\": 3 x "
+        "Ember Knight, paid in gold, until 2027/1/31 23:59:59",
+        "demo: music theme.wav (1.20 s) fades in over 0.5 s at volume 0.6, looping",
+        "demo: played deal.wav (0.20 s) as an effect, once a card",
+        "demo: dealt 5 cards from a 128x176 picture, fanned over 36 degrees: the deal sequence "
+        "is done",
+        "demo: turn timer: 2 s to play a card (Space or Enter)",
+        "demo: shop offer \"Knight's Bundle\" shown: turn timer paused with 1.0 s left",
+        "demo: shop offer closed: turn timer resumed",
+        "demo: playing card 2: no key came in 2 s",
+        "demo: card 2 moved to (0.00, 1.80)",
+        "demo: music fades out over 1 s",
+        "demo: table done",
+        "network done after"};
 
     auto first = RunDemo(dir);
     ASSERT_EQ(first.status, 0) << Excerpt(first.out);

@@ -1,9 +1,13 @@
--- The card table: deals a fanned hand from the content's pictures, plays one card
--- on Space or Enter (or by itself when no key comes), then is done.
+-- The card table: deals a fanned hand from the content's pictures to music, gives the
+-- player a turn on a timer (paused while the shop's offer shows), plays one card on Space
+-- or Enter (or by itself when the turn runs out), then is done.
+local Shop = require("Game.Shop")
+
 local Table = { done = false }
 
 local CONFIG_FILE = "config/table.json"
 local DEAL_SOUND = "sounds/deal.wav"
+local MUSIC = "sounds/theme.wav"
 local PIXELS_PER_UNIT = 64
 local HAND_CENTRE = Vector3(0, -2.4, 0)
 local DECK_POSITION = Vector3(-6, 2.4, 0)
@@ -39,24 +43,74 @@ local function fanPose(i, n, config)
     return pivot + turn * Vector3(0, config.fanRadius, 0), turn
 end
 
-local function playSound(host)
-    local clip = AudioClip.Load(Path.Combine(Application.persistentDataPath, DEAL_SOUND))
-    local source = host.sceneObject:AddComponent(AudioSource)
-    source.clip = clip
-    source:Play()
-    say(string.format("played %s (%.2f s)", Path.GetFileName(DEAL_SOUND), clip.length))
+local function loadClip(file)
+    return AudioClip.Load(Path.Combine(Application.persistentDataPath, file))
 end
 
--- Game seconds until Space or Enter, or the limit; says which came.
-local function waitForKey(limit)
-    local deadline = Time.time + limit
-    while Time.time < deadline do
+local function startMusic(config)
+    local sound = SoundManager.Instance
+    local clip = loadClip(MUSIC)
+    sound.musicVolume = config.musicVolume
+    sound:PlayMusic(clip, config.musicFadeSeconds)
+    say(string.format("music %s (%.2f s) fades in over %s s at volume %s, looping",
+        Path.GetFileName(MUSIC), clip.length, config.musicFadeSeconds, config.musicVolume))
+end
+
+-- Each card flies from the deck to its place in the fan with the deal sound, then grows to
+-- its full size; onDealt runs once the last one is there.
+local function dealSequence(cards, config, onDealt)
+    local sound = SoundManager.Instance
+    local clip = loadClip(DEAL_SOUND)
+    local deal = Sequence()
+    for i, card in ipairs(cards) do
+        local position, turn = fanPose(i, #cards, config)
+        deal:AppendCallback(function()
+            sound:PlayEffect(clip, config.dealVolume)
+            if i == 1 then
+                say(string.format("played %s (%.2f s) as an effect, once a card",
+                    Path.GetFileName(DEAL_SOUND), clip.length))
+            end
+        end)
+        deal:Append(TweenProxy.DOMove(card.transform, position, config.dealSeconds))
+        deal:Join(TweenProxy.DORotateQuaternion(card.transform, turn, config.dealSeconds))
+        deal:Append(TweenProxy.DOScale(card.transform, 1, config.growSeconds))
+    end
+    deal:AppendCallback(onDealt)
+end
+
+-- The shop's offer pops up: the turn's clock stands still until it closes.
+local function showOffer(turn, offer, seconds)
+    turn:Pause()
+    say(string.format("shop offer \"%s\" shown: turn timer paused with %.1f s left", offer.Name,
+        turn.remaining))
+    TimerScheduler.Once(seconds, function()
+        if not turn.isCancelled then
+            turn:Resume()
+            say("shop offer closed: turn timer resumed")
+        end
+    end)
+end
+
+-- The player's turn: until Space or Enter, or until the turn timer runs out; says which
+-- came. Halfway through, the shop shows its offer.
+local function takeTurn(config)
+    local outcome = nil
+    local turn = TimerScheduler.Once(config.turnSeconds, function()
+        outcome = "no key came in " .. config.turnSeconds .. " s"
+    end)
+    say("turn timer: " .. config.turnSeconds .. " s to play a card (Space or Enter)")
+    local offer = Shop.Featured()
+    while not outcome do
         if Input.GetKeyDown(KeyCode.Space) or Input.GetKeyDown(KeyCode.Enter) then
-            return "a key was pressed"
+            turn:Cancel()
+            outcome = "a key was pressed"
+        elseif offer and turn.elapsed >= config.turnSeconds / 2 then
+            showOffer(turn, offer, config.offerSeconds)
+            offer = nil
         end
         coroutine.yield()
     end
-    return "no key came in " .. limit .. " s"
+    return outcome
 end
 
 local function play(host, config)
@@ -68,20 +122,26 @@ local function play(host, config)
     -- A loaded sprite has 100 pixels a unit: scaled to the size of the faces.
     deck.transform.localScale = Vector3.one * (100 / PIXELS_PER_UNIT)
 
-    playSound(host)
+    startMusic(config)
     local cards = {}
     for i = 1, config.handSize do
-        local position, turn = fanPose(i, config.handSize, config)
-        local card, renderer = addSprite("Card " .. i, face, position, i)
-        card.transform.rotation = turn
+        local card, renderer = addSprite("Card " .. i, face, DECK_POSITION, i)
+        card.transform.localScale = Vector3.one * config.deckScale
         renderer.color = TINTS[(i - 1) % #TINTS + 1]
         cards[i] = card
-        coroutine.yield(WaitSeconds(config.dealSeconds))
     end
-    say("dealt " .. #cards .. " cards from a " .. texture.width .. "x" .. texture.height
-        .. " picture, fanned over " .. (config.handSize - 1) * config.fanDegrees .. " degrees")
+    local dealt = false
+    dealSequence(cards, config, function()
+        say("dealt " .. #cards .. " cards from a " .. texture.width .. "x" .. texture.height
+            .. " picture, fanned over " .. (config.handSize - 1) * config.fanDegrees
+            .. " degrees: the deal sequence is done")
+        dealt = true
+    end)
+    while not dealt do
+        coroutine.yield()
+    end
 
-    say("playing card " .. config.playedCard .. ": " .. waitForKey(config.waitForKeySeconds))
+    say("playing card " .. config.playedCard .. ": " .. takeTurn(config))
     local card = cards[config.playedCard]
     card:GetComponent(SpriteRenderer).sortingOrder = config.handSize + 1
     local moved = false
@@ -93,6 +153,8 @@ local function play(host, config)
     while not moved do
         coroutine.yield()
     end
+    SoundManager.Instance:StopMusic(config.holdSeconds)
+    say("music fades out over " .. config.holdSeconds .. " s")
     coroutine.yield(WaitSeconds(config.holdSeconds))
     say("table done")
     Table.done = true
@@ -101,6 +163,7 @@ end
 function Table.Start()
     local config = Json.FromJson(File.ReadAllText(CONFIG_FILE))
     say("table config: " .. config.handSize .. " cards, tween " .. config.tweenSeconds .. " s")
+    say(Shop.Load())
     -- The shell's camera fits the screen; the table only colours its background.
     Camera.main.backgroundColor = FELT
     local host = SceneObject("Table"):AddComponent(RoutineHost)
