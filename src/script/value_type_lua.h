@@ -35,11 +35,17 @@ inline float Clamp01(float t) {
 template <class V, class S, class Text>
 void AddVectorOperators(ClassBuilder<V>& builder, Text text) {
     builder.Operator("__add", [](const V& a, const V& b) { return a + b; })
+        .Doc("The sum, component by component.")
         .Operator("__sub", [](const V& a, const V& b) { return a - b; })
+        .Doc("The difference, component by component.")
         .Operator("__mul", [](const V& v, S s) { return v * s; })
+        .Doc("Every component multiplied by the number.")
         .Operator("__mul", [](S s, const V& v) { return v * s; })
+        .Doc("Every component multiplied by the number.")
         .Operator("__unm", [](const V& v) { return -v; })
+        .Doc("The vector pointing the other way.")
         .Operator("__eq", [](const V& a, const V& b) { return a == b; })
+        .Doc("Whether every component is equal.")
         .Operator("__tostring", text);
 }
 
