@@ -122,6 +122,8 @@ return {
             {"an empty name", function() File.ReadAllText("") end, "is empty"},
             {"the data folder", function() Directory.Delete(data, true) end, "the data folder itself"},
             {"full path out", function() Path.GetFullPath("/usr") end, "is outside"},
+            {"an animation out", function() AnimationAssets.Load("/etc/passwd") end, "is outside"},
+            {"a sound out", function() AudioClip.Load("../outside.wav") end, "may not contain"},
         }, function(row)
             t.fails(row[2], row[3])
         end)
