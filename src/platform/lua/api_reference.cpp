@@ -129,24 +129,34 @@ std::string DescriptionOf(const ClassInfo& info, const std::string& member, size
     return it->second[overload];
 }
 
-ApiOverload DescribeOverload(const ScriptSignature& signature, const LuaEnv& env) {
+// The names the registration gave, arg1, arg2, ... for the others.
+std::string ParameterName(const ClassInfo& info, const std::string& member, size_t overload,
+                          size_t index) {
+    auto it = info.parameterNames.find(member);
+    if (it != info.parameterNames.end() && overload < it->second.size() &&
+        index < it->second[overload].size())
+        return it->second[overload][index];
+    return "arg" + std::to_string(index + 1);
+}
+
+ApiOverload DescribeOverload(const ClassInfo& info, const std::string& member, size_t index,
+                             const ScriptSignature& signature, const LuaEnv& env) {
     ApiOverload overload;
     for (size_t i = 0; i < signature.params.size(); ++i)
-        overload.params.push_back({"arg" + std::to_string(i + 1),
+        overload.params.push_back({ParameterName(info, member, index, i),
                                    ScriptTypeText(signature.params[i], env, false),
                                    i >= signature.required});
     overload.results = ResultTexts(signature.result, env);
+    overload.description = DescriptionOf(info, member, index);
     return overload;
 }
 
 std::vector<ApiOverload> DescribeOverloads(const ClassInfo& info, const std::string& name,
                                            const FunctionEntry& entry, const LuaEnv& env) {
     std::vector<ApiOverload> overloads;
-    for (const auto& callable : entry.overloads) {
-        ApiOverload overload = DescribeOverload(callable->Describe(), env);
-        overload.description = DescriptionOf(info, name, overloads.size());
-        overloads.push_back(std::move(overload));
-    }
+    for (const auto& callable : entry.overloads)
+        overloads.push_back(
+            DescribeOverload(info, name, overloads.size(), callable->Describe(), env));
     return overloads;
 }
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/lua/api_reference.h"
 #include "platform/lua/class_info.h"
 #include "platform/lua/lua_callable.h"
 #include "platform/lua/lua_env.h"
@@ -89,16 +91,22 @@ class ClassBuilder {
     // The one-line text of what was registered last (the class itself before any member), for
     // the reference that `velmor lua-api` writes: .Method("Add", &Counter::Add).Doc("Adds n.")
     ClassBuilder& Doc(std::string text) {
-        if (lastMember_.empty()) {
+        if (lastMember_.empty())
             info_.description = std::move(text);
-            return *this;
-        }
-        // By overload, so that an overload left undescribed keeps its place.
-        auto& texts = info_.memberDescriptions[lastMember_];
-        if (texts.size() <= lastOverload_)
-            texts.resize(lastOverload_ + 1);
-        texts[lastOverload_] = std::move(text);
+        else
+            AtOverload(info_.memberDescriptions[lastMember_]) = std::move(text);
         return *this;
+    }
+    // With the names the reference gives the parameters (else arg1, arg2, ...):
+    // .Method("Add", &Counter::Add).Doc("Adds n.", {"n"})
+    ClassBuilder& Doc(std::string text, std::vector<std::string> parameterNames) {
+        for (const std::string& name : parameterNames)
+            if (!IsLuaName(name))
+                throw LuaError("parameter name '" + name + "' of " + Qualified(lastMember_) +
+                               " is not a Lua name");
+        if (!lastMember_.empty())
+            AtOverload(info_.parameterNames[lastMember_]) = std::move(parameterNames);
+        return Doc(std::move(text));
     }
 
     template <class... A>
@@ -269,6 +277,14 @@ class ClassBuilder {
         lastMember_ = member;
         lastOverload_ = overload;
         return *this;
+    }
+    // The entry of the member registered last, by overload, so that an overload left
+    // undescribed keeps its place.
+    template <class V>
+    V& AtOverload(std::vector<V>& entries) const {
+        if (entries.size() <= lastOverload_)
+            entries.resize(lastOverload_ + 1);
+        return entries[lastOverload_];
     }
     // What a getter returns (member function or callable taking T&).
     template <class G>

@@ -158,6 +158,8 @@ struct ClassInfo {
     // overload has none).
     std::string description;
     std::map<std::string, std::vector<std::string>> memberDescriptions;
+    // The parameter names a registration gives, the same way (none: arg1, arg2, ...).
+    std::map<std::string, std::vector<std::vector<std::string>>> parameterNames;
 
     // This class or one of its bases is `other`.
     bool IsA(const ClassInfo* other) const;

@@ -56,7 +56,7 @@ class ApiReferenceTest : public test::LuaFixture {
             .Constructor<std::string>()
             .Doc("A canvas with a title.")
             .Method("Add", &Canvas::Add, Defaults(1))
-            .Doc("Adds n.")
+            .Doc("Adds n.", {"n"})
             .Method("Scale", [](Canvas&, int) {})
             .Method("Scale", [](Canvas&, double) {})
             .Doc("Scales by a factor.")
@@ -100,7 +100,7 @@ TEST_F(ApiReferenceTest, MarkdownShowsTypesDescriptionsAndStructure) {
         "\n#### `Canvas.Brush`\n",
         "- `Canvas()` — An empty canvas.\n",
         "- `Canvas(arg1: string)` — A canvas with a title.\n",
-        "- `obj:Add(arg1?: integer): integer` — Adds n.\n",
+        "- `obj:Add(n?: integer): integer` — Adds n.\n",
         // the first overload has no description and keeps its place
         "- `obj:Scale(arg1: integer)`\n- `obj:Scale(arg1: number)` — Scales by a factor.\n",
         "- `obj:Paint(arg1: Colour, arg2: fun(arg1: boolean)): Canvas.Brush?`\n",
@@ -122,6 +122,12 @@ TEST_F(ApiReferenceTest, MarkdownShowsTypesDescriptionsAndStructure) {
     EXPECT_LT(section("### `Shape`"), section("## Enumerations"));
 }
 
+TEST_F(ApiReferenceTest, ParameterNamesMustBeLuaNames) {
+    auto canvas = env->Class<Canvas>("Canvas").Method("Sub", &Canvas::Add);
+    EXPECT_THROW(canvas.Doc("Subtracts.", {"end"}), LuaError);
+    EXPECT_THROW(canvas.Doc("Subtracts.", {"n m"}), LuaError);
+}
+
 TEST_F(ApiReferenceTest, LualsAnnotatesEveryMemberAndLoadsAsLua) {
     const std::string luals = WriteLualsReference(api);
     EXPECT_EQ(luals.rfind("---@meta\n", 0), 0u);
@@ -131,7 +137,7 @@ TEST_F(ApiReferenceTest, LualsAnnotatesEveryMemberAndLoadsAsLua) {
         "---@field size integer (read-only) How many things.\n",
         "---@field title string\n",
         "---@overload fun(): Canvas\n---@overload fun(arg1: string): Canvas\nCanvas = {}\n",
-        "---Adds n.\n---@param arg1? integer\n---@return integer\nfunction Canvas:Add(arg1) end\n",
+        "---Adds n.\n---@param n? integer\n---@return integer\nfunction Canvas:Add(n) end\n",
         "---Scales by a factor.\n---@param arg1 integer\n---@overload fun(self: Canvas, arg1: "
         "number)\nfunction Canvas:Scale(arg1) end\n",
         "---@return integer\n---@return string\nfunction Canvas.Count() end\n",
