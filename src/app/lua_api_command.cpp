@@ -26,9 +26,9 @@ void WriteLuaApiFile(LuaApiFormat format, const std::filesystem::path& path) {
     try {
         ReplaceFile(path, text);
     } catch (const FileError& error) {
-        throw FileError("cannot write the Lua API reference to " + path.string() + ": " +
-                            error.what() + "; check that its folder exists and is writable",
-                        error.code());
+        throw FileError(
+            std::string(error.what()) + "; check that its folder exists and is writable",
+            error.code());
     }
 }
 
