@@ -100,12 +100,13 @@ class ClassBuilder {
     // With the names the reference gives the parameters (else arg1, arg2, ...):
     // .Method("Add", &Counter::Add).Doc("Adds n.", {"n"})
     ClassBuilder& Doc(std::string text, std::vector<std::string> parameterNames) {
+        if (lastMember_.empty())
+            throw LuaError("parameter names of " + info_.name + " name no member's parameters");
         for (const std::string& name : parameterNames)
             if (!IsLuaName(name))
                 throw LuaError("parameter name '" + name + "' of " + Qualified(lastMember_) +
                                " is not a Lua name");
-        if (!lastMember_.empty())
-            AtOverload(info_.parameterNames[lastMember_]) = std::move(parameterNames);
+        AtOverload(info_.parameterNames[lastMember_]) = std::move(parameterNames);
         return Doc(std::move(text));
     }
 

@@ -136,9 +136,12 @@ struct TypeShape<ClassInfo> {
 template <class T>
 ScriptType ScriptTypeFor() {
     using D = std::remove_cvref_t<T>;
-    if constexpr (std::is_pointer_v<D> &&
-                  std::is_same_v<std::remove_cv_t<std::remove_pointer_t<D>>, char>) {
+    using Pointee = std::remove_cv_t<std::remove_pointer_t<std::decay_t<D>>>;
+    // Character pointers and arrays (a constant "text") are strings.
+    if constexpr ((std::is_pointer_v<D> || std::is_array_v<D>)&&std::is_same_v<Pointee, char>) {
         return lua_detail::Shape(ScriptType::Kind::String);
+    } else if constexpr (std::is_array_v<D>) {
+        return lua_detail::Shape(ScriptType::Kind::Any);
     } else if constexpr (std::is_pointer_v<D>) {
         return lua_detail::Nullable(ScriptTypeFor<std::remove_pointer_t<D>>());
     } else {

@@ -73,6 +73,7 @@ class ApiReferenceTest : public test::LuaFixture {
             .Doc("Counts.")
             .Constant("MAX", 8)
             .Doc("At most.")
+            .Constant("UNIT", "px")
             .RawStaticMethod("Raw", &RawCount)
             .Operator("__add", [](const Canvas&, int) { return Canvas(); });
         env->Class<Canvas::Brush>("Canvas.Brush").Field("width", &Canvas::Brush::width);
@@ -109,6 +110,7 @@ TEST_F(ApiReferenceTest, MarkdownShowsTypesDescriptionsAndStructure) {
         "- `obj.title: string`\n",
         "- `Canvas.Count(): integer, string` — Counts.\n",
         "- `Canvas.MAX: integer = 8` (constant) — At most.\n",
+        "- `Canvas.UNIT: string = \"px\"` (constant)\n",
         "- `Canvas.Raw(...)`\n",
         "- `Canvas + integer`: Canvas\n",
         "- `obj.area: number` — Its area.\n",
@@ -126,6 +128,7 @@ TEST_F(ApiReferenceTest, ParameterNamesMustBeLuaNames) {
     auto canvas = env->Class<Canvas>("Canvas").Method("Sub", &Canvas::Add);
     EXPECT_THROW(canvas.Doc("Subtracts.", {"end"}), LuaError);
     EXPECT_THROW(canvas.Doc("Subtracts.", {"n m"}), LuaError);
+    EXPECT_THROW(env->Class<Shape>("Shape").Doc("Shapes.", {"n"}), LuaError);
 }
 
 TEST_F(ApiReferenceTest, LualsAnnotatesEveryMemberAndLoadsAsLua) {
