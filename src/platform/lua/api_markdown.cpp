@@ -128,6 +128,30 @@ void WritePart(std::ostream& out, const std::string& title, bool present) {
         out << "\n**" << title << "**\n\n";
 }
 
+void WriteEnum(std::ostream& out, const ApiEnum& e);
+
+// Enumerations nested in a class, by the class's name; they are written under it.
+using NestedEnums = std::map<std::string, std::vector<const ApiEnum*>>;
+
+NestedEnums EnumsByClass(const ApiReference& api) {
+    NestedEnums nested;
+    for (const ApiEnum& e : api.enums) {
+        size_t dot = e.name.rfind('.');
+        if (dot == std::string::npos)
+            continue;
+        std::string outer = e.name.substr(0, dot);
+        for (const ApiClass& cls : api.classes)
+            if (cls.name == outer)
+                nested[outer].push_back(&e);
+    }
+    return nested;
+}
+
+bool IsNested(const ApiEnum& e, const NestedEnums& nested) {
+    size_t dot = e.name.rfind('.');
+    return dot != std::string::npos && nested.count(e.name.substr(0, dot));
+}
+
 void WriteClass(std::ostream& out, const ApiClass& cls,
                 const std::map<std::string, std::string>& anchors) {
     out << "\n" << std::string(3 + Depth(cls.name), '#') << " " << Code(cls.name) << "\n";
@@ -153,6 +177,15 @@ void WriteClass(std::ostream& out, const ApiClass& cls,
     WriteValues(out, "obj.", cls.fields);
     WritePart(out, "Operators", !cls.operators.empty());
     WriteOperators(out, cls.operators);
+}
+
+void WriteClassAndEnums(std::ostream& out, const ApiClass& cls,
+                        const std::map<std::string, std::string>& anchors,
+                        const NestedEnums& nested) {
+    WriteClass(out, cls, anchors);
+    if (auto it = nested.find(cls.name); it != nested.end())
+        for (const ApiEnum* e : it->second)
+            WriteEnum(out, *e);
 }
 
 void WriteEnum(std::ostream& out, const ApiEnum& e) {
@@ -186,12 +219,18 @@ std::string WriteMarkdownReference(const ApiReference& api) {
     Anchors slugs;
     for (const char* heading : {"Lua API reference", "Contents", "Host collections", "Classes"})
         slugs.Add(heading);
+    const NestedEnums nested = EnumsByClass(api);
     std::map<std::string, std::string> classAnchors, enumAnchors;
-    for (const ApiClass& cls : api.classes)
+    for (const ApiClass& cls : api.classes) {
         classAnchors[cls.name] = slugs.Add(Code(cls.name));
+        if (auto it = nested.find(cls.name); it != nested.end())
+            for (const ApiEnum* e : it->second)
+                enumAnchors[e->name] = slugs.Add(Code(e->name));
+    }
     slugs.Add("Enumerations");
     for (const ApiEnum& e : api.enums)
-        enumAnchors[e.name] = slugs.Add(Code(e.name));
+        if (!IsNested(e, nested))
+            enumAnchors[e.name] = slugs.Add(Code(e.name));
 
     std::ostringstream out;
     out << "# Lua API reference\n\n" << kIntroduction << "\n## Contents\n";
@@ -199,10 +238,11 @@ std::string WriteMarkdownReference(const ApiReference& api) {
     WriteContents(out, "Enumerations", api.enums, enumAnchors);
     out << "\n## Host collections\n\n" << kCollections << "\n## Classes\n";
     for (const ApiClass& cls : api.classes)
-        WriteClass(out, cls, classAnchors);
-    out << "\n## Enumerations\n";
+        WriteClassAndEnums(out, cls, classAnchors, nested);
+    out << "\n## Enumerations\n\nEnumerations nested in a class are listed with the class.\n";
     for (const ApiEnum& e : api.enums)
-        WriteEnum(out, e);
+        if (!IsNested(e, nested))
+            WriteEnum(out, e);
     return out.str();
 }
 

@@ -19,6 +19,7 @@ struct Shape {
 };
 
 enum class Colour { Red = 1, Green = 2 };
+enum class Fill { None, Solid };
 
 struct Canvas : Shape {
     struct Brush {
@@ -77,6 +78,7 @@ class ApiReferenceTest : public test::LuaFixture {
             .RawStaticMethod("Raw", &RawCount)
             .Operator("__add", [](const Canvas&, int) { return Canvas(); });
         env->Class<Canvas::Brush>("Canvas.Brush").Field("width", &Canvas::Brush::width);
+        env->Enum<Fill>("Canvas.Fill").Value("None", Fill::None).Value("Solid", Fill::Solid);
         api = DescribeApi(*env);
     }
 
@@ -88,9 +90,10 @@ TEST_F(ApiReferenceTest, ModelSortsClassesWithNestedOnesUnderTheirOuterClass) {
     for (const ApiClass& cls : api.classes)
         names.push_back(cls.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "Canvas.Brush", "Shape"}));
-    ASSERT_EQ(api.enums.size(), 1u);
-    ASSERT_EQ(api.enums[0].values.size(), 2u);
-    EXPECT_EQ(api.enums[0].values[0].name, "Red");  // by value
+    ASSERT_EQ(api.enums.size(), 2u);
+    EXPECT_EQ(api.enums[0].name, "Canvas.Fill");
+    ASSERT_EQ(api.enums[1].values.size(), 2u);
+    EXPECT_EQ(api.enums[1].values[0].name, "Red");  // by value
 }
 
 TEST_F(ApiReferenceTest, MarkdownShowsTypesDescriptionsAndStructure) {
@@ -121,7 +124,11 @@ TEST_F(ApiReferenceTest, MarkdownShowsTypesDescriptionsAndStructure) {
     const auto section = [&](const std::string& heading) { return md.find(heading); };
     EXPECT_LT(section("### `Canvas`"), section("#### `Canvas.Brush`"));
     EXPECT_LT(section("#### `Canvas.Brush`"), section("### `Shape`"));
+    EXPECT_LT(section("#### `Canvas.Brush`"), section("#### `Canvas.Fill`"));
+    EXPECT_LT(section("#### `Canvas.Fill`"), section("### `Shape`"));
     EXPECT_LT(section("### `Shape`"), section("## Enumerations"));
+    EXPECT_LT(section("## Enumerations"), section("### `Colour`"));
+    EXPECT_NE(md.find("[`Canvas.Fill`](#canvasfill)"), std::string::npos);
 }
 
 TEST_F(ApiReferenceTest, ParameterNamesMustBeLuaNames) {
@@ -147,6 +154,7 @@ TEST_F(ApiReferenceTest, LualsAnnotatesEveryMemberAndLoadsAsLua) {
         "---@param ... any\n---@return any ...\nfunction Canvas.Raw(...) end\n",
         "Canvas[\"end\"] = function(self) end\n",
         "Canvas.Brush = {}\n",
+        "---@enum Canvas.Fill\nCanvas.Fill = {\n    None = 0,\n    Solid = 1,\n}\n",
         "---Paint colours.\n---@enum Colour\nColour = {\n    ---Warm.\n    Red = 1,\n    Green = "
         "2,\n}\n",
     };
