@@ -128,28 +128,39 @@ void WritePart(std::ostream& out, const std::string& title, bool present) {
         out << "\n**" << title << "**\n\n";
 }
 
-void WriteEnum(std::ostream& out, const ApiEnum& e);
+// A section of the Classes part: a class, or an enumeration nested in one.
+struct ClassSection {
+    const ApiClass* cls = nullptr;
+    const ApiEnum* nestedEnum = nullptr;
+    const std::string& name() const { return cls ? cls->name : nestedEnum->name; }
+};
 
-// Enumerations nested in a class, by the class's name; they are written under it.
-using NestedEnums = std::map<std::string, std::vector<const ApiEnum*>>;
-
-NestedEnums EnumsByClass(const ApiReference& api) {
-    NestedEnums nested;
-    for (const ApiEnum& e : api.enums) {
-        size_t dot = e.name.rfind('.');
-        if (dot == std::string::npos)
-            continue;
-        std::string outer = e.name.substr(0, dot);
-        for (const ApiClass& cls : api.classes)
-            if (cls.name == outer)
-                nested[outer].push_back(&e);
-    }
-    return nested;
+bool InClass(const ApiEnum& e, const ApiReference& api) {
+    size_t dot = e.name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string outer = e.name.substr(0, dot);
+    return std::any_of(api.classes.begin(), api.classes.end(),
+                       [&](const ApiClass& cls) { return cls.name == outer; });
 }
 
-bool IsNested(const ApiEnum& e, const NestedEnums& nested) {
-    size_t dot = e.name.rfind('.');
-    return dot != std::string::npos && nested.count(e.name.substr(0, dot));
+// Sorted by name, so that what is nested in a class follows it.
+std::vector<ClassSection> ClassSections(const ApiReference& api) {
+    std::vector<ClassSection> sections;
+    for (const ApiClass& cls : api.classes)
+        sections.push_back({&cls, nullptr});
+    for (const ApiEnum& e : api.enums)
+        if (InClass(e, api))
+            sections.push_back({nullptr, &e});
+    auto key = [](std::string name) {
+        std::replace(name.begin(), name.end(), '.', '\x01');
+        return name;
+    };
+    std::stable_sort(sections.begin(), sections.end(),
+                     [&](const ClassSection& a, const ClassSection& b) {
+                         return key(a.name()) < key(b.name());
+                     });
+    return sections;
 }
 
 void WriteClass(std::ostream& out, const ApiClass& cls,
@@ -177,15 +188,6 @@ void WriteClass(std::ostream& out, const ApiClass& cls,
     WriteValues(out, "obj.", cls.fields);
     WritePart(out, "Operators", !cls.operators.empty());
     WriteOperators(out, cls.operators);
-}
-
-void WriteClassAndEnums(std::ostream& out, const ApiClass& cls,
-                        const std::map<std::string, std::string>& anchors,
-                        const NestedEnums& nested) {
-    WriteClass(out, cls, anchors);
-    if (auto it = nested.find(cls.name); it != nested.end())
-        for (const ApiEnum* e : it->second)
-            WriteEnum(out, *e);
 }
 
 void WriteEnum(std::ostream& out, const ApiEnum& e) {
@@ -219,29 +221,29 @@ std::string WriteMarkdownReference(const ApiReference& api) {
     Anchors slugs;
     for (const char* heading : {"Lua API reference", "Contents", "Host collections", "Classes"})
         slugs.Add(heading);
-    const NestedEnums nested = EnumsByClass(api);
+    const std::vector<ClassSection> sections = ClassSections(api);
     std::map<std::string, std::string> classAnchors, enumAnchors;
-    for (const ApiClass& cls : api.classes) {
-        classAnchors[cls.name] = slugs.Add(Code(cls.name));
-        if (auto it = nested.find(cls.name); it != nested.end())
-            for (const ApiEnum* e : it->second)
-                enumAnchors[e->name] = slugs.Add(Code(e->name));
-    }
+    for (const ClassSection& section : sections)
+        (section.cls ? classAnchors : enumAnchors)[section.name()] =
+            slugs.Add(Code(section.name()));
     slugs.Add("Enumerations");
     for (const ApiEnum& e : api.enums)
-        if (!IsNested(e, nested))
+        if (!InClass(e, api))
             enumAnchors[e.name] = slugs.Add(Code(e.name));
-
     std::ostringstream out;
     out << "# Lua API reference\n\n" << kIntroduction << "\n## Contents\n";
     WriteContents(out, "Classes", api.classes, classAnchors);
     WriteContents(out, "Enumerations", api.enums, enumAnchors);
     out << "\n## Host collections\n\n" << kCollections << "\n## Classes\n";
-    for (const ApiClass& cls : api.classes)
-        WriteClassAndEnums(out, cls, classAnchors, nested);
+    for (const ClassSection& section : sections) {
+        if (section.cls)
+            WriteClass(out, *section.cls, classAnchors);
+        else
+            WriteEnum(out, *section.nestedEnum);
+    }
     out << "\n## Enumerations\n\nEnumerations nested in a class are listed with the class.\n";
     for (const ApiEnum& e : api.enums)
-        if (!IsNested(e, nested))
+        if (!InClass(e, api))
             WriteEnum(out, e);
     return out.str();
 }
