@@ -3,9 +3,14 @@
 #include <memory>
 #include <ostream>
 
+#include "app/lua_api_command.h"
 #include "content/content_packer.h"
 
 namespace velmor {
+
+namespace {
+constexpr const char* kApiStubsName = "velmor.d.lua";
+}  // namespace
 
 void AddPackCommand(CLI::App& app, const CommandContext& context) {
     CLI::App* command = app.add_subcommand(
@@ -14,6 +19,7 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
     auto passFile = std::make_shared<std::string>();
     auto configOut = std::make_shared<std::string>();
     auto signKey = std::make_shared<std::string>();
+    auto apiStubs = std::make_shared<bool>(false);
     command
         ->add_option("--src", options->sourceDir,
                      "Source folder: scripts/, assets/, hotfix.lua, luahotfix.txt, server.json")
@@ -75,7 +81,10 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
                      "(default: --version)")
         ->type_name("V,...")
         ->delimiter(',');
-    command->callback([&context, options, passFile, configOut, signKey] {
+    command->add_flag("--api-stubs", *apiStubs,
+                      "Also write velmor.d.lua, the Lua language-server annotations of the script "
+                      "surface, into the --src folder (only with this flag)");
+    command->callback([&context, options, passFile, configOut, signKey, apiStubs] {
         if (!passFile->empty())
             options->passFile = *passFile;
         if (!configOut->empty())
@@ -99,6 +108,11 @@ void AddPackCommand(CLI::App& app, const CommandContext& context) {
             for (const auto& version : result.hotfixSignedFor)
                 context.out << " " << version;
             context.out << "\n";
+        }
+        if (*apiStubs) {
+            const auto stubs = options->sourceDir / kApiStubsName;
+            WriteLuaApiFile(LuaApiFormat::Luals, stubs);
+            context.out << "API stubs: " << stubs.string() << "\n";
         }
         context.out.flush();
     });

@@ -9,6 +9,7 @@
 #include "app/encipher_command.h"
 #include "app/keygen_rsa_command.h"
 #include "app/keygen_sign_command.h"
+#include "app/lua_api_command.h"
 #include "app/pack_command.h"
 #include "app/run_command.h"
 #include "app/serve_command.h"
@@ -26,6 +27,7 @@ int RunVelmorProgram(int argc, const char* const* argv) {
     AddKeygenRsaCommand(app, context);
     AddKeygenSignCommand(app, context);
     AddPackCommand(app, context);
+    AddLuaApiCommand(app, context);
     // The status of a command that runs until it ends or is interrupted.
     int commandStatus = 0;
     AddServeCommand(app, context, commandStatus);

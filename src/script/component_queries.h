@@ -23,6 +23,7 @@ const ClassInfo& ComponentClassNamed(LuaEnv& env, const std::string& name);
 // A class table or a class name; anything else is "class expected".
 template <>
 struct LuaValue<ComponentType> {
+    static constexpr const char* kScriptType = "table|string";
     static int Score(lua_State* L, int idx) {
         return lua_detail::ClassOfTable(L, idx) || lua_type(L, idx) == LUA_TSTRING ? 3 : 0;
     }

@@ -84,7 +84,7 @@ TEST(VelmorProgram, HelpAndVersion) {
     const test::TempDir dir;
     const Outcome help = Shell(dir, "velmor --help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"encipher", "decipher", "keygen-rsa", "keygen-sign"}) {
+    for (const char* command : {"encipher", "decipher", "keygen-rsa", "keygen-sign", "lua-api"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
     const Outcome version = Shell(dir, "velmor --version");
@@ -101,6 +101,9 @@ TEST(VelmorProgram, HelpAndVersion) {
         {"keygen-sign", "--out"},
         {"pack", "--sign-key"},
         {"pack", "--hotfix-for"},
+        {"pack", "--api-stubs"},
+        {"lua-api", "--format markdown|luals"},
+        {"lua-api", "--out FILE"},
         {"serve", "--sign-key"},
         // Placeholders read as what to type, not as the parser's checks.
         {"pack", "--src DIR "},
@@ -136,6 +139,9 @@ TEST(VelmorProgram, ErrorsAreOneLineNamingTheCauseWithStatus2) {
         {"velmor frobnicate", "(see velmor --help)"},
         {"velmor pack --frob", "(see velmor pack --help)"},
         {"velmor serve", "(see velmor serve --help)"},
+        {"velmor lua-api --out absent/api.md", "absent/api.md"},
+        {"velmor lua-api --out absent/api.md", "check that its folder exists"},
+        {"velmor lua-api --format html", "html"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Shell(dir, c.commandLine);
@@ -215,6 +221,49 @@ TEST(VelmorProgram, KeygenSignWritesAPairOnceThatPackSignsWith) {
     EXPECT_EQ(open.status, 2);
     EXPECT_NE(open.err.find("chmod 600"), std::string::npos) << open.err;
     EXPECT_EQ(open.err.find("PRIVATE KEY"), std::string::npos) << open.err;
+}
+
+// The committed reference is what the registrations say now.
+TEST(VelmorProgram, LuaApiReferenceInDocsIsCurrent) {
+    const test::TempDir dir;
+    const Outcome generated = Shell(dir, "velmor lua-api");
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    EXPECT_NE(generated.out.find("### `Vector3`"), std::string::npos);
+    const std::string committed = ReadFile(fs::path(VELMOR_SOURCE_DIR) / "docs/lua-api.md");
+    EXPECT_TRUE(generated.out == committed)
+        << "docs/lua-api.md is out of date: run scripts/lua-api "
+           "(build/src/app/velmor lua-api --out docs/lua-api.md)";
+}
+
+TEST(VelmorProgram, LuaApiAnnotationsLoadInPlainLua) {
+    const test::TempDir dir;
+    if (std::system("command -v lua5.4 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "lua5.4 is not installed (scripts/setup installs it)";
+    const Outcome written = Shell(dir, "velmor lua-api --format luals --out api.d.lua");
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    const std::string annotations = ReadFile(dir / "api.d.lua");
+    EXPECT_EQ(annotations.rfind("---@meta\n", 0), 0u);
+    EXPECT_NE(annotations.find("---@class Vector3\n"), std::string::npos);
+    const Outcome loaded =
+        Shell(dir, "lua5.4 -e 'dofile(\"api.d.lua\") assert(Vector3 and SDKSystem)'");
+    EXPECT_EQ(loaded.status, 0) << loaded.err;
+}
+
+TEST(VelmorProgram, PackWritesApiStubsBesideTheSourcesOnlyWhenAsked) {
+    const test::TempDir dir;
+    fs::create_directories(dir / "src/scripts");
+    WriteFile(dir / "src/scripts/Main.lua", "x = 1\n");
+    const std::string pack =
+        "velmor pack --src src --package-out out/package --server-out out/server";
+    const Outcome plain = Shell(dir, pack);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(fs::exists(dir / "src/velmor.d.lua"));
+
+    const Outcome withStubs = Shell(dir, pack + " --api-stubs");
+    ASSERT_EQ(withStubs.status, 0) << withStubs.err;
+    EXPECT_NE(withStubs.out.find("velmor.d.lua"), std::string::npos) << withStubs.out;
+    EXPECT_EQ(ReadFile(dir / "src/velmor.d.lua").rfind("---@meta\n", 0), 0u);
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ ClassInfo& CreateClass(LuaEnv& env, std::unique_ptr<ClassInfo> created, bool pla
     if (!lua_checkstack(L, 8))
         throw LuaError("Lua stack overflow");
     StackRestore restore(L);
+    created->placed = placed;
     ClassInfo& info = env.AddClass(std::move(created));
     info.membersRef = NewRefTable(L);
     info.staticsRef = NewRefTable(L);
@@ -258,6 +259,7 @@ void AddFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool met
 
 void AddConstructor(LuaEnv& env, ClassInfo& info, std::unique_ptr<Callable> callable) {
     AddFunction(env, info, "New", false, std::move(callable));
+    info.constructible = true;
     lua_State* L = env.state();
     StackRestore restore(L);
     PushRef(L, info.classMetatableRef);
@@ -314,6 +316,7 @@ void AddRawFunction(LuaEnv& env, ClassInfo& info, const std::string& name, bool 
     PushRef(L, method ? info.membersRef : info.staticsRef);
     lua_pushcfunction(L, fn);
     lua_setfield(L, -2, name.c_str());
+    info.rawFunctions.push_back({name, method});
 }
 
 void MakeValueType(LuaEnv& env, ClassInfo& info, size_t size) {

@@ -2,13 +2,16 @@
 
 #include <lua.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
+#include "platform/lua/api_reference.h"
 #include "platform/lua/class_info.h"
 #include "platform/lua/lua_callable.h"
 #include "platform/lua/lua_env.h"
@@ -91,8 +94,20 @@ class ClassBuilder {
         if (lastMember_.empty())
             info_.description = std::move(text);
         else
-            info_.memberDescriptions[lastMember_].push_back(std::move(text));
+            AtOverload(info_.memberDescriptions[lastMember_]) = std::move(text);
         return *this;
+    }
+    // With the names the reference gives the parameters (else arg1, arg2, ...):
+    // .Method("Add", &Counter::Add).Doc("Adds n.", {"n"})
+    ClassBuilder& Doc(std::string text, std::vector<std::string> parameterNames) {
+        if (lastMember_.empty())
+            throw LuaError("parameter names of " + info_.name + " name no member's parameters");
+        for (const std::string& name : parameterNames)
+            if (!IsLuaName(name))
+                throw LuaError("parameter name '" + name + "' of " + Qualified(lastMember_) +
+                               " is not a Lua name");
+        AtOverload(info_.parameterNames[lastMember_]) = std::move(parameterNames);
+        return Doc(std::move(text));
     }
 
     template <class... A>
@@ -107,7 +122,7 @@ class ClassBuilder {
             env_, info_,
             lua_detail::MakeBinding<void>(&info_, info_.name + ".New", std::move(factory),
                                           std::move(defaults)));
-        return Describing("New");
+        return Describing("New", info_.staticFunctions["New"].overloads.size() - 1);
     }
 
     // A member function, or any callable taking T& (or T*) first.
@@ -116,7 +131,7 @@ class ClassBuilder {
         lua_detail::AddFunction(
             env_, info_, name, true,
             lua_detail::MakeBinding<T>(&info_, Qualified(name), std::move(f), std::move(defaults)));
-        return Describing(name);
+        return Describing(name, info_.instanceFunctions[name].overloads.size() - 1);
     }
 
     template <class F, class... D>
@@ -124,7 +139,7 @@ class ClassBuilder {
         lua_detail::AddFunction(env_, info_, name, false,
                                 lua_detail::MakeBinding<void>(&info_, Qualified(name), std::move(f),
                                                               std::move(defaults)));
-        return Describing(name);
+        return Describing(name, info_.staticFunctions[name].overloads.size() - 1);
     }
 
     // An operator: "__add", "__sub", "__mul", "__div", "__unm", "__eq" or "__tostring". f takes
@@ -135,7 +150,7 @@ class ClassBuilder {
         lua_detail::AddOperator(env_, info_, metamethod,
                                 lua_detail::MakeBinding<void>(&info_, Qualified(metamethod),
                                                               std::move(f), Defaults<>()));
-        return Describing(metamethod);
+        return Describing(metamethod, info_.operators[metamethod].overloads.size() - 1);
     }
 
     // A C function reading its arguments from the Lua stack (self at 1 for methods), for
@@ -163,27 +178,27 @@ class ClassBuilder {
     // Read-only: a getter (member function or callable taking const T&).
     template <class G>
     ClassBuilder& Property(const std::string& name, G getter) {
-        return InstanceProperty(
+        return InstanceProperty<GetterValue<G>>(
             name, MakeGetter(getter), [](lua_State*, T&, int) {}, true);
     }
     // Readable and writable: a getter and a setter (member function or callable taking T&, value).
     template <class G, class S>
     ClassBuilder& Property(const std::string& name, G getter, S setter) {
-        return InstanceProperty(name, MakeGetter(getter), MakeSetter(Qualified(name), setter),
-                                false);
+        return InstanceProperty<GetterValue<G>>(name, MakeGetter(getter),
+                                                MakeSetter(Qualified(name), setter), false);
     }
 
     template <class M, class C>
     ClassBuilder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        InstanceProperty(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
+        InstanceProperty<M>(name, FieldGetter(member), FieldSetter(Qualified(name), member), false);
         info_.properties.back()->isField = true;
         return Describing(name);
     }
     template <class M, class C>
     ClassBuilder& ReadOnlyField(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        InstanceProperty(
+        InstanceProperty<M>(
             name, FieldGetter(member), [](lua_State*, T&, int) {}, true);
         info_.properties.back()->isField = true;
         return Describing(name);
@@ -192,7 +207,7 @@ class ClassBuilder {
     // Static properties: a nullary getter and an optional unary setter.
     template <class G>
     ClassBuilder& StaticProperty(const std::string& name, G getter) {
-        return StaticAccessor(
+        return StaticAccessor<std::invoke_result_t<G>>(
             name, StaticGetter(getter), [](lua_State*, int) {}, true);
     }
     template <class G, class S>
@@ -200,7 +215,7 @@ class ClassBuilder {
         auto s = lua_detail::Normalize(setter);
         using V = lua_detail::FirstParam<decltype(s)>;
         std::string qualified = Qualified(name);
-        return StaticAccessor(
+        return StaticAccessor<std::invoke_result_t<G>>(
             name, StaticGetter(getter),
             [s, qualified](lua_State* L, int idx) {
                 auto value = lua_detail::PropertyValue<V>(L, idx, qualified);
@@ -212,7 +227,7 @@ class ClassBuilder {
     template <class V>
     ClassBuilder& StaticField(const std::string& name, V* variable) {
         std::string qualified = Qualified(name);
-        return StaticAccessor(
+        return StaticAccessor<V>(
             name, [variable](lua_State* L) { return PushResult(L, *variable); },
             [variable, qualified](lua_State* L, int idx) {
                 *variable = lua_detail::PropertyValue<V>(L, idx, qualified);
@@ -224,6 +239,7 @@ class ClassBuilder {
     ClassBuilder& Constant(const std::string& name, const V& value) {
         velmor::Push(env_.state(), value);
         lua_detail::AddConstant(env_, info_, name);
+        info_.constants.push_back({name, &ScriptTypeFor<V>});
         return Describing(name);
     }
 
@@ -258,10 +274,23 @@ class ClassBuilder {
 
   private:
     std::string Qualified(const std::string& name) const { return info_.name + "." + name; }
-    ClassBuilder& Describing(const std::string& member) {
+    ClassBuilder& Describing(const std::string& member, std::size_t overload = 0) {
         lastMember_ = member;
+        lastOverload_ = overload;
         return *this;
     }
+    // The entry of the member registered last, by overload, so that an overload left
+    // undescribed keeps its place.
+    template <class V>
+    V& AtOverload(std::vector<V>& entries) const {
+        if (entries.size() <= lastOverload_)
+            entries.resize(lastOverload_ + 1);
+        return entries[lastOverload_];
+    }
+    // What a getter returns (member function or callable taking T&).
+    template <class G>
+    using GetterValue =
+        std::invoke_result_t<decltype(lua_detail::Normalize(std::declval<G>())), T&>;
 
     template <class G>
     static auto MakeGetter(G getter) {
@@ -301,19 +330,19 @@ class ClassBuilder {
         return [getter](lua_State* L) -> int { return PushResult(L, getter()); };
     }
 
-    template <class Get, class Set>
+    template <class V, class Get, class Set>
     ClassBuilder& InstanceProperty(const std::string& name, Get get, Set set, bool readOnly) {
         lua_detail::AddProperty(
             env_, info_, name, false,
-            std::make_unique<lua_detail::InstanceProperty<T, Get, Set>>(
+            std::make_unique<lua_detail::InstanceProperty<T, V, Get, Set>>(
                 &info_, Qualified(name), std::move(get), std::move(set), readOnly));
         return Describing(name);
     }
-    template <class Get, class Set>
+    template <class V, class Get, class Set>
     ClassBuilder& StaticAccessor(const std::string& name, Get get, Set set, bool readOnly) {
         lua_detail::AddProperty(
             env_, info_, name, true,
-            std::make_unique<lua_detail::StaticProperty<Get, Set>>(
+            std::make_unique<lua_detail::StaticProperty<V, Get, Set>>(
                 &info_, Qualified(name), std::move(get), std::move(set), readOnly));
         return Describing(name);
     }
@@ -321,6 +350,7 @@ class ClassBuilder {
     LuaEnv& env_;
     ClassInfo& info_;
     std::string lastMember_;
+    std::size_t lastOverload_ = 0;
 };
 
 // Registers the named values of an enumeration:

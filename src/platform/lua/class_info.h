@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/lua/script_type.h"
 
 namespace velmor {
 
@@ -62,6 +63,8 @@ class Callable {
     virtual int Score(lua_State* L, int first, int count,
                       const lua_detail::ArgInfo* args) const = 0;
     virtual int InvokeChecked(lua_State* L, int first, int count, void* self) const = 0;
+    // The C++ signature as scripts see it, for the generated reference.
+    virtual ScriptSignature Describe() const = 0;
 };
 
 // A field or property of a class: instance ones find their object at index 1.
@@ -76,6 +79,8 @@ class PropertyInfo {
     virtual ~PropertyInfo() = default;
     virtual int Get(lua_State* L) const = 0;
     virtual void Set(lua_State* L, int valueIndex) const = 0;
+    // The type of the value, for the generated reference.
+    virtual ScriptType Type() const = 0;
 
     const ClassInfo* owner;
     std::string qualifiedName;
@@ -132,10 +137,29 @@ struct ClassInfo {
     std::map<std::string, FunctionEntry> staticFunctions;
     std::map<std::string, OperatorEntry> operators;  // by metamethod name ("__add")
     std::vector<std::unique_ptr<PropertyInfo>> properties;
+    // What only the generated reference reads: whether `Name(...)` constructs, the values
+    // fixed at registration (in the statics table) and the C functions, whose signature
+    // the bridge does not know.
+    bool constructible = false;
+    struct Constant {
+        std::string name;
+        ScriptType (*type)();
+    };
+    std::vector<Constant> constants;
+    struct RawFunction {
+        std::string name;
+        bool method;
+    };
+    std::vector<RawFunction> rawFunctions;
+    // Hidden classes (host collections) have no name of their own in the globals.
+    bool placed = true;
     // One-line texts for the generated reference: the class's, and each member's by name (an
-    // overload set keeps one per overload, in the order of registration).
+    // overload set keeps one per overload, in the order of registration; empty when an
+    // overload has none).
     std::string description;
     std::map<std::string, std::vector<std::string>> memberDescriptions;
+    // The parameter names a registration gives, the same way (none: arg1, arg2, ...).
+    std::map<std::string, std::vector<std::vector<std::string>>> parameterNames;
 
     // This class or one of its bases is `other`.
     bool IsA(const ClassInfo* other) const;

@@ -14,6 +14,7 @@
 #include "platform/lua/lua_error.h"
 #include "platform/lua/lua_ref.h"
 #include "platform/lua/lua_value.h"
+#include "platform/lua/script_type_of.h"
 
 namespace velmor {
 
@@ -155,6 +156,10 @@ class Binding<Self, F, R, std::tuple<P...>, std::tuple<D...>> final : public Cal
             }
         }
         return Call(L, first, count, self, std::index_sequence_for<P...>{});
+    }
+
+    ScriptSignature Describe() const override {
+        return {{ScriptTypeFor<P>()...}, static_cast<std::size_t>(kRequired), ScriptTypeFor<R>()};
     }
 
   private:
@@ -307,8 +312,8 @@ int CallConstructor(lua_State* L);  // __call of a class table: arguments from 2
 int CallOperator(lua_State* L);
 int DispatchOverloads(lua_State* L, const FunctionEntry& entry, int first);
 
-// Accessors of fields and properties.
-template <class T, class Getter, class Setter>
+// Accessors of fields and properties; V is the type of the value.
+template <class T, class V, class Getter, class Setter>
 class InstanceProperty final : public PropertyInfo {
   public:
     InstanceProperty(const ClassInfo* owner, std::string name, Getter get, Setter set,
@@ -324,13 +329,14 @@ class InstanceProperty final : public PropertyInfo {
         auto* self = static_cast<T*>(CheckSelf(L, owner, qualifiedName));
         set_(L, *self, valueIndex);
     }
+    ScriptType Type() const override { return ScriptTypeFor<V>(); }
 
   private:
     Getter get_;
     Setter set_;
 };
 
-template <class Getter, class Setter>
+template <class V, class Getter, class Setter>
 class StaticProperty final : public PropertyInfo {
   public:
     StaticProperty(const ClassInfo* owner, std::string name, Getter get, Setter set, bool readOnly)
@@ -339,6 +345,7 @@ class StaticProperty final : public PropertyInfo {
           set_(std::move(set)) {}
     int Get(lua_State* L) const override { return get_(L); }
     void Set(lua_State* L, int valueIndex) const override { set_(L, valueIndex); }
+    ScriptType Type() const override { return ScriptTypeFor<V>(); }
 
   private:
     Getter get_;

@@ -286,6 +286,13 @@ const lua_detail::EnumInfo* LuaEnv::FindEnum(int typeId) const {
     return it == enums_.end() ? nullptr : it->second.get();
 }
 
+std::vector<const lua_detail::EnumInfo*> LuaEnv::Enums() const {
+    std::vector<const lua_detail::EnumInfo*> all;
+    for (const auto& [id, info] : enums_)
+        all.push_back(info.get());
+    return all;
+}
+
 lua_detail::EnumInfo& LuaEnv::AddEnum(int typeId, std::string name) {
     auto& slot = enums_[typeId];
     if (!slot)

@@ -96,6 +96,9 @@ class LuaEnv : public std::enable_shared_from_this<LuaEnv> {
     ClassInfo* FindClass(const std::type_info& type) const;
     ClassInfo* FindClassByName(const std::string& name) const;
     ClassInfo& AddClass(std::unique_ptr<ClassInfo> info);
+    // Every registered class and enumeration, in no particular order: for the generated reference.
+    const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+    std::vector<const lua_detail::EnumInfo*> Enums() const;
     const lua_detail::EnumInfo* FindEnum(int typeId) const;
     lua_detail::EnumInfo& AddEnum(int typeId, std::string name);
     void AddBridgeFactory(int interfaceTypeId, BridgeFactory factory);
