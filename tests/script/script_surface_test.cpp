@@ -6,6 +6,7 @@
 #include "boot/patch_scene.h"
 #include "lua_fixture.h"
 #include "platform/engine/scene_object.h"
+#include "platform/lua/api_reference.h"
 #include "platform/lua/class_info.h"
 #include "platform/settings/settings_store.h"
 #include "script/read_lua_helper.h"
@@ -328,6 +329,38 @@ TEST_F(ScriptSurfaceTest, EveryOwnClassMemberIsReachableWithItsKind) {
                 << ", the registrations give: " << seen.str();
         }
     }
+}
+
+// The generated reference has a line for every class and member a game author can reach.
+TEST_F(ScriptSurfaceTest, EveryClassAndMemberIsDescribedForTheReference) {
+    std::vector<std::string> undescribed;
+    auto overloads = [&](const std::string& name, const std::vector<ApiOverload>& list) {
+        for (const auto& overload : list)
+            if (overload.description.empty())
+                undescribed.push_back(name);
+    };
+    const ApiReference api = DescribeApi(*env);
+    for (const auto& cls : api.classes) {
+        if (cls.description.empty())
+            undescribed.push_back(cls.name);
+        overloads(cls.name + ".New", cls.constructors);
+        for (const auto& functions : {cls.staticFunctions, cls.methods})
+            for (const auto& function : functions)
+                overloads(cls.name + "." + function.name, function.overloads);
+        for (const auto& values : {cls.staticValues, cls.fields})
+            for (const auto& value : values)
+                if (value.description.empty())
+                    undescribed.push_back(cls.name + "." + value.name);
+        for (const auto& op : cls.operators)
+            overloads(cls.name + "." + op.metamethod, op.overloads);
+    }
+    for (const auto& enumeration : api.enums)
+        if (enumeration.description.empty())
+            undescribed.push_back(enumeration.name);
+    std::ostringstream names;
+    for (const auto& name : undescribed)
+        names << name << " ";
+    EXPECT_TRUE(undescribed.empty()) << "registered without a .Doc(...): " << names.str();
 }
 
 // Enumerations reach scripts with their named values and convert from numbers and names.

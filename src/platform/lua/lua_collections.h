@@ -184,27 +184,37 @@ void RegisterList(LuaEnv& env, ClassInfo& info) {
     using T = typename C::value_type;
     ClassBuilder<C> b(env, info);
     b.Property("Count", [](const C& c) { return c.size(); })
+        .Doc("The number of elements.")
         .Method("Get", [](C& c, lua_Integer i) -> T { return c[CheckIndex(c, i)]; })
+        .Doc("The element at the index, counted from 0.")
         .Method("Set", [](C& c, lua_Integer i, T v) { c[CheckIndex(c, i)] = std::move(v); })
+        .Doc("Replaces the element at the index, counted from 0.")
         .Method("Add", [](C& c, T v) { c.push_back(std::move(v)); })
+        .Doc("Appends the value at the end.")
         .Method("Insert", [](C& c, lua_Integer i,
                              T v) { c.insert(c.begin() + CheckIndex(c, i, true), std::move(v)); })
+        .Doc("Inserts the value before the index, counted from 0 (Count appends).")
         .Method("RemoveAt", [](C& c, lua_Integer i) { c.erase(c.begin() + CheckIndex(c, i)); })
-        .Method("Clear", [](C& c) { c.clear(); });
+        .Doc("Removes the element at the index, counted from 0.")
+        .Method("Clear", [](C& c) { c.clear(); })
+        .Doc("Removes every element.");
     if constexpr (std::equality_comparable<T>) {
-        b.Method("Contains", [](C& c, const T& v) {
-             return std::find(c.begin(), c.end(), v) != c.end();
-         }).Method("Remove", [](C& c, const T& v) {
-            auto it = std::find(c.begin(), c.end(), v);
-            if (it == c.end())
-                return false;
-            c.erase(it);
-            return true;
-        });
+        b.Method("Contains",
+                 [](C& c, const T& v) { return std::find(c.begin(), c.end(), v) != c.end(); })
+            .Doc("Whether an element equals the value.")
+            .Method("Remove",
+                    [](C& c, const T& v) {
+                        auto it = std::find(c.begin(), c.end(), v);
+                        if (it == c.end())
+                            return false;
+                        c.erase(it);
+                        return true;
+                    })
+            .Doc("Removes the first element equal to the value; whether there was one.");
     }
     info.collection = ClassInfo::Collection::List;
     RegisterEnumerator<C>(env);
-    b.RawMethod("GetEnumerator", &GetEnumerator<C>);
+    b.RawMethod("GetEnumerator", &GetEnumerator<C>).Doc("An enumerator over the elements.");
     SetMetamethod(env, info, "__len", &CollectionLength<C>);
     SetMetamethod(env, info, "__pairs", &CollectionPairs<C, &ListNext<C>>);
 }
@@ -218,7 +228,9 @@ void RegisterMap(LuaEnv& env, ClassInfo& info) {
     RegisterEnumerator<C>(env);
     ClassBuilder<C>(env, info)
         .RawMethod("GetEnumerator", &GetEnumerator<C>)
+        .Doc("An enumerator over the entries.")
         .Property("Count", [](const C& c) { return c.size(); })
+        .Doc("The number of entries.")
         .Method("Get",
                 [](C& c, const K& k) -> std::optional<V> {
                     auto it = c.find(k);
@@ -226,16 +238,23 @@ void RegisterMap(LuaEnv& env, ClassInfo& info) {
                         return std::nullopt;
                     return it->second;
                 })
+        .Doc("The value of the key, or nil.")
         .Method("Set", [](C& c, K k, V v) { c.insert_or_assign(std::move(k), std::move(v)); })
+        .Doc("Gives the key the value, replacing any it had.")
         .Method("Add",
                 [](C& c, K k, V v) {
                     if (!c.emplace(std::move(k), std::move(v)).second)
                         throw LuaError("the key is already present");
                 })
+        .Doc("Adds the key with the value; an error if the key is present.")
         .Method("Remove", [](C& c, const K& k) { return c.erase(k) > 0; })
+        .Doc("Removes the key; whether it was present.")
         .Method("Contains", contains)
+        .Doc("Whether the key is present.")
         .Method("ContainsKey", contains)
-        .Method("Clear", [](C& c) { c.clear(); });
+        .Doc("Whether the key is present.")
+        .Method("Clear", [](C& c) { c.clear(); })
+        .Doc("Removes every entry.");
     SetMetamethod(env, info, "__len", &CollectionLength<C>);
     SetMetamethod(env, info, "__pairs", &CollectionPairs<C, &MapNext<C>>);
 }
