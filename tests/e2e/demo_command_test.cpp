@@ -65,6 +65,8 @@ TEST(DemoCommand, FirstRunUpdatesAndPlaysTheSecondStartsAtOnce) {
         << Excerpt(first.out);
     EXPECT_TRUE(BarsStopAtTheirMaximum(first.out));
     EXPECT_TRUE(AppearInOrder(first.out, table));
+    // Where no sound card answers, the sound library's probing is summed up in one log line.
+    EXPECT_EQ(first.out.find("ALSA lib"), std::string::npos) << Excerpt(first.out);
 
     auto second = RunDemo(dir);
     ASSERT_EQ(second.status, 0) << Excerpt(second.out);

@@ -1,16 +1,26 @@
 #include "platform/audio/audio_device.h"
 
+#include "platform/audio/alsa_messages.h"
 #include "platform/engine/log.h"
 
 namespace velmor {
 
 AudioDevice::AudioDevice(std::shared_ptr<AudioMixer> mixer) : mixer_(std::move(mixer)) {
     std::string why;
-    if (!Open(why)) {
+    AlsaMessages alsa;
+    bool opened = Open(why);
+    if (std::string said = alsa.Take(); !said.empty()) {
+        said = "the sound library said: " + said;
+        if (opened)
+            Log::Info(said);
+        else
+            why += "; " + said;
+    }
+    if (!opened) {
         Log::Warning("no sound device could be opened (" + why +
                      "); sound goes to SDL's dummy audio driver");
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        bool opened = Open(why);
+        opened = Open(why);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!opened)
             throw AudioDeviceError("no audio output could be opened: " + why);
