@@ -66,7 +66,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // whole at the first piece, so the bytes stay where they are until the observer is
     // destroyed, which comes before the body is freed (Dispose, or the end of a cancelled
     // transfer): the observer may have them read elsewhere without copying them. An
-    // exception it raises ends the transfer with a network error.
+    // exception it raises ends the transfer with a network error. With a download
+    // handler, the bytes of a body that goes to the file are seen after they are written
+    // and are valid only during the call.
     using BodyObserver = std::function<void(const uint8_t* data, size_t size)>;
     void set_bodyObserver(BodyObserver observer);
 
