@@ -22,8 +22,11 @@ namespace fs = std::filesystem;
                     std::error_code(error, std::generic_category()));
 }
 
+// A folder removed since it was added has no entries left to flush.
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return;
     if (fd < 0)
         Fail(folder, "opening the folder", errno);
     int result = CurrentDurabilityCalls().syncFolder(fd, folder);

@@ -39,7 +39,8 @@ class DurabilityWorker {
     // A file already renamed into place at `target`, still open: the worker flushes its
     // data (syncData) and closes it.
     void AddFile(int fd, const std::filesystem::path& target);
-    // A folder whose entries changed (a rename into it): flushed once per batch.
+    // A folder whose entries changed (a rename into it): flushed once per batch, unless it
+    // is no longer there by then.
     void AddFolder(const std::filesystem::path& folder);
     // Ends the current batch and returns its number (1, 2, ...): the worker flushes its
     // files, then its folders, then runs `afterFlush` on the worker thread, then marks the
