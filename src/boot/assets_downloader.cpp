@@ -13,7 +13,7 @@
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
-#include "crypto/sha256.h"
+#include "crypto/streaming_sha256.h"
 #include "platform/base/durability_worker.h"
 #include "platform/base/file_error.h"
 #include "platform/base/path_inside.h"
@@ -37,7 +37,7 @@ constexpr std::chrono::milliseconds kResumeCommitInterval{200};
 namespace fs = std::filesystem;
 
 // Why the body is not the file the signed manifest states, or "" when it is.
-std::string DigestMismatch(Sha256& digest, const std::string& expected) {
+std::string DigestMismatch(StreamingSha256& digest, const std::string& expected) {
     std::string sha256;
     try {
         sha256 = digest.HexDigest();
@@ -140,6 +140,8 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onLoadUpdate = std::move(onLoadUpdateCall);
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
+    if (verifyDigests)
+        digestThreads_ = StreamingSha256::HoldThreads();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
     QueueRecordedFiles();
     StartTasks();
@@ -202,14 +204,10 @@ void AssetsDownloader::DownLoadAssets() {
     request->set_timeout(kRequestTimeoutSeconds);
     // A longer body stops at once; a shorter one fails the size check.
     request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
-    std::shared_ptr<Sha256> digest;
+    std::shared_ptr<StreamingSha256> digest;
     if (verifyDigests) {
-        // Digested as the bytes arrive, on the transfer thread, since they are not kept.
-        digest = std::make_shared<Sha256>();
-        request->set_bodyObserver([digest](const uint8_t* data, size_t size) {
-            if (size > 0)
-                digest->Update(data, size);
-        });
+        digest = std::make_shared<StreamingSha256>();
+        request->set_bodyObserver(digest->MakeFeeder());
     }
     std::shared_ptr<FileDownloadHandler> file;
     try {
@@ -263,7 +261,7 @@ void AssetsDownloader::MakeFolders(const fs::path& folder) {
 
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                                      FileDownloadHandler& file, const std::string& assetPath,
-                                     Sha256* digest) {
+                                     StreamingSha256* digest) {
     std::string failure;
     std::string spaceFolder;
     bool unverified = false;
@@ -298,7 +296,7 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
 // Why the written file is not the entry's, or "" when it is. Checked before the rename,
 // so a short or forged file never replaces one.
 std::string AssetsDownloader::CheckedBody(const ManifestConfig& entry,
-                                          const FileDownloadHandler& file, Sha256* digest,
+                                          const FileDownloadHandler& file, StreamingSha256* digest,
                                           bool& unverified) const {
     if (static_cast<int64_t>(file.written()) != entry.size)
         return "received " + std::to_string(file.written()) + " bytes where the manifest states " +

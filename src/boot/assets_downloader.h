@@ -21,7 +21,7 @@ namespace velmor {
 
 class DurabilityWorker;
 class FileDownloadHandler;
-class Sha256;
+class StreamingSha256;
 class WebRequest;
 
 // The counting of a file found finished in the resume record, waiting for the next frame.
@@ -131,9 +131,10 @@ class AssetsDownloader : public Component {
                                                      const std::string& assetPath);
     void MakeFolders(const std::filesystem::path& folder);
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                       FileDownloadHandler& file, const std::string& assetPath, Sha256* digest);
+                       FileDownloadHandler& file, const std::string& assetPath,
+                       StreamingSha256* digest);
     std::string CheckedBody(const ManifestConfig& entry, const FileDownloadHandler& file,
-                            Sha256* digest, bool& unverified) const;
+                            StreamingSha256* digest, bool& unverified) const;
     void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath,
                               DroppedPlace which);
     void PlaceAsset(FileDownloadHandler& file, const std::string& assetPath);
@@ -168,6 +169,8 @@ class AssetsDownloader : public Component {
     // Committed and not yet known durable, oldest first.
     std::deque<CommittedBatch> batches_;
     std::unique_ptr<DurabilityWorker> durability_;
+    // The digest threads, held while files are verified.
+    std::shared_ptr<const void> digestThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
 };

@@ -328,6 +328,9 @@ TEST_F(AssetsDownloaderTest, AVerifiedBodyLandsWholeAndAForgedOneNeverReplacesTh
     EXPECT_EQ(ReadFile(root() / "large.ab"), large);
     EXPECT_EQ(ReadFile(root() / "forged.ab"), "old");
     EXPECT_EQ(downloader->unverifiedFile, "forged.ab");
+    // Its end waits for the worker, which may be replacing the resume record.
+    SceneObject::Destroy(downloader->sceneObject());
+    engine.RunFrame();
     for (const auto& entry : fs::directory_iterator(root()))
         EXPECT_FALSE(IsReplacementTemporary(entry.path().filename().string())) << entry.path();
 }
