@@ -33,8 +33,9 @@ void BeginBody(Transfer& transfer) {
     transfer.bodyToFile = transfer.file && code < 400;
     if (transfer.bodyToFile)
         return;
-    // An observed body never moves: the limit keeps it within this buffer.
-    if (transfer.bodyObserver && transfer.maxBody > 0)
+    // An observed body never moves: the limit keeps it within this buffer. With a download
+    // file the observer reads only during its call, and an error page needs no such room.
+    if (transfer.bodyObserver && transfer.maxBody > 0 && !transfer.file)
         transfer.body.reserve(static_cast<size_t>(transfer.maxBody));
     else if (length > 0)
         transfer.body.reserve(std::min(static_cast<size_t>(length), kWholeReserve));

@@ -316,7 +316,7 @@ TEST(WebRequest, ABodyInMemoryGrowsToItsSizeWithoutLargeReservations) {
     EXPECT_FALSE(std::filesystem::exists(dir / "announced"));
 }
 
-// The downloader digests files with it while they arrive, reading them where they lie.
+// An observer may have the bytes read elsewhere, where they lie, while more arrive.
 TEST(WebRequest, TheBodyObserverSeesEveryPieceInPlaceThenTheEndAndCanEndTheTransfer) {
     LoopbackServer server;
     std::string body;
