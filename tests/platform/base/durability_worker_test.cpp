@@ -68,7 +68,10 @@ TEST_F(DurabilityWorkerTest, FlushesFilesThenEachFolderOnceThenRunsTheLastStepIn
     EXPECT_EQ(ReadWholeFile(dir / "a/four"), "a/four");
 }
 
-TEST_F(DurabilityWorkerTest, AnEmptyBatchStillRunsItsLastStepInTurn) {
+TEST_F(DurabilityWorkerTest, AnEmptyBatchStillRunsItsLastStepInTurnAndAFolderGoneIsSkipped) {
+    fs::create_directories(dir / "gone");
+    worker.AddFolder(dir / "gone");
+    fs::remove(dir / "gone");
     EXPECT_EQ(worker.CommitBatch(), 1u);
     EXPECT_EQ(worker.CommitBatch(WriteRecord("")), 2u);
     worker.WaitFor(2);
