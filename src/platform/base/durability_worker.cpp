@@ -1,8 +1,10 @@
 #include "platform/base/durability_worker.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -60,7 +62,9 @@ DurabilityWorker::~DurabilityWorker() {
 }
 
 void DurabilityWorker::AddFile(int fd, const fs::path& target) {
-    Push({.file = {fd, target}, .commit = std::nullopt});
+    struct stat status {};
+    uint64_t size = ::fstat(fd, &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
+    Push({.file = {fd, target, size}, .commit = std::nullopt});
 }
 
 void DurabilityWorker::AddFolder(const fs::path& folder) {
@@ -76,6 +80,7 @@ uint64_t DurabilityWorker::CommitBatch(std::function<void()> afterFlush) {
 void DurabilityWorker::Push(Item item) {
     {
         std::lock_guard lock(mutex_);
+        queuedBytes_ += item.file.size;
         queue_.push_back(std::move(item));
         if (!thread_.joinable())
             thread_ = std::thread([this] { Run(); });
@@ -99,15 +104,25 @@ void DurabilityWorker::WaitFor(uint64_t batch) {
 void DurabilityWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || Ready(); });
         if (queue_.empty())
             return;
         std::deque<Item> items = std::exchange(queue_, {});
+        queuedBytes_ = 0;
         lock.unlock();
         while (!items.empty())
             Work(items);
         lock.lock();
     }
+}
+
+// Small files flushed one by one as they come would each wait for a journal commit of
+// their own (about ten times the flush of a batch of them); flushed many at a time, one
+// commit serves them all, while large files are flushed soon for their data's sake.
+bool DurabilityWorker::Ready() const {
+    return queue_.size() >= kFilesAtOnce || queuedBytes_ >= kBytesAtOnce ||
+           std::any_of(queue_.begin(), queue_.end(),
+                       [](const Item& item) { return item.commit.has_value(); });
 }
 
 void DurabilityWorker::Work(std::deque<Item>& items) {

@@ -17,8 +17,9 @@
 namespace velmor {
 
 // Makes files durable off the calling thread, in batches: the caller renames each file
-// into place and hands over its still-open descriptor; the worker flushes the files as
-// they come (so the flushes overlap the caller's work), and at the end of a batch each
+// into place and hands over its still-open descriptor; the worker flushes the files a
+// few at a time as they come (so the flushes overlap the caller's work), and at the end
+// of a batch each
 // folder the batch touched, once, then runs the batch's own last step (a record naming the
 // batch's files, say) and only then counts the batch durable. A batch is durable only when
 // every earlier one is. The flushes go through CurrentDurabilityCalls(), on the worker's
@@ -59,6 +60,7 @@ class DurabilityWorker {
     struct File {
         int fd = -1;
         std::filesystem::path target;
+        uint64_t size = 0;
     };
     struct Commit {
         uint64_t number = 0;
@@ -71,8 +73,15 @@ class DurabilityWorker {
         std::optional<Commit> commit;
     };
 
+    // The worker starts on the files waiting once there are this many, or this many bytes
+    // in them, or a batch ends.
+    static constexpr size_t kFilesAtOnce = 64;
+    static constexpr uint64_t kBytesAtOnce = uint64_t{8} << 20;
+
     void Push(Item item);
     void Run();
+    // Whether the worker has enough to start on (the lock held).
+    bool Ready() const;
     // Flushes the files up to the first end of a batch (all of them when there is none),
     // then ends that batch; returns the items after it.
     void Work(std::deque<Item>& items);
@@ -90,6 +99,7 @@ class DurabilityWorker {
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<Item> queue_;
+    uint64_t queuedBytes_ = 0;
     uint64_t finished_ = 0;
     bool failed_ = false;
     std::optional<std::string> error_;

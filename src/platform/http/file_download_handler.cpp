@@ -54,13 +54,16 @@ void FileDownloadHandler::Open() {
     std::error_code error;
     std::filesystem::create_directories(FolderOf(target_), error);
     if (error)
-        throw std::runtime_error("cannot create the folder of " + target_.string() + ": " +
-                                 error.message());
+        throw FileError("cannot create the folder of " + target_.string() + ": " + error.message(),
+                        error);
     std::string temporary = TemporaryNameTemplate(target_);
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot create a temporary file beside " + target_.string() +
-                                 ": " + Cause(errno));
+    if (fd < 0) {
+        int cause = errno;
+        throw FileError(
+            "cannot create a temporary file beside " + target_.string() + ": " + Cause(cause),
+            std::error_code(cause, std::generic_category()));
+    }
     fd_ = fd;
     temporary_ = temporary;
 }
@@ -79,7 +82,18 @@ bool FileDownloadHandler::Write(const uint8_t* data, size_t size) {
         size -= static_cast<size_t>(done);
         written_ += static_cast<uint64_t>(done);
     }
+    StartWriteBack();
     return true;
+}
+
+// A file kept for a later flush starts going to disk while it arrives, so that flush finds
+// little left to write. Only a hint: the flush reports what fails.
+void FileDownloadHandler::StartWriteBack() {
+    if (finish_ != Finish::KeepTemporary || written_ - startedWriteBack_ < kWriteBackBytes)
+        return;
+    ::sync_file_range(fd_, static_cast<off_t>(startedWriteBack_),
+                      static_cast<off_t>(written_ - startedWriteBack_), SYNC_FILE_RANGE_WRITE);
+    startedWriteBack_ = written_;
 }
 
 bool FileDownloadHandler::Close(bool succeeded, int64_t expectedSize) {

@@ -39,7 +39,7 @@ class FileDownloadHandler {
 
     const std::filesystem::path& path() const { return target_; }
 
-    // Creates the target's folder and the temporary file; throws naming the file.
+    // Creates the target's folder and the temporary file; throws FileError naming the file.
     void Open();
     // False when the bytes cannot be written (error() says why).
     bool Write(const uint8_t* data, size_t size);
@@ -60,8 +60,11 @@ class FileDownloadHandler {
     std::error_code errorCode() const { return errorCode_; }
 
   private:
+    static constexpr uint64_t kWriteBackBytes = uint64_t{8} << 20;
+
     void Discard();
     void SetError(std::string message, int error);
+    void StartWriteBack();
 
     std::filesystem::path target_;
     Finish finish_;
@@ -70,6 +73,7 @@ class FileDownloadHandler {
     int fd_ = -1;
     bool used_ = false;
     uint64_t written_ = 0;
+    uint64_t startedWriteBack_ = 0;
     std::string error_;
     std::error_code errorCode_;
 };

@@ -20,6 +20,8 @@ namespace {
 // towards its announced size as it arrives, so a Content-Length that lies costs no more
 // than the bytes that came.
 constexpr size_t kWholeReserve = size_t{1} << 20;
+// The pieces in which a body that goes to a file arrives.
+constexpr long kFileBufferBytes = 512L << 10;
 
 // At the first bytes of the body the answer's status and size are known: the body of a
 // successful answer goes to the download file, if there is one.
@@ -397,6 +399,9 @@ void WebRequest::Configure(Transfer& transfer) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize_));
     }
     transfer.bodyObserver = std::move(bodyObserver_);
+    if (file_)
+        // Fewer, larger writes: a file's body costs a system call per piece.
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kFileBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
