@@ -21,7 +21,7 @@ namespace velmor {
 class StreamingSha256 {
   public:
     static constexpr size_t kBlockBytes = size_t{64} << 10;
-    static constexpr size_t kBlocksInFlight = 16;
+    static constexpr size_t kBlocksInFlight = 64;
     // As many as the downloader fetches files at once.
     static constexpr size_t kDigestThreads = 4;
 
