@@ -12,8 +12,8 @@ enum class PausePoint {
     // A fetched file is written under its temporary name and not yet renamed; the count is
     // the files finished before it.
     AssetPending,
-    // The download's resume record was written; the count is the files finished
-    // so far, every one of them named by the record.
+    // A resume record is known durable, with the files it names (all flushed before it);
+    // the count is those files.
     FilesCommitted,
     // Every file is fetched; neither the manifest nor the version record is saved.
     BeforeSaves,
