@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/base/file_error.h"
+#include "platform/base/replace_file.h"
+
+namespace velmor {
+
+// An open file descriptor, closed when this goes unless it was released.
+class OpenFile {
+  public:
+    OpenFile() = default;
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile();
+    OpenFile(OpenFile&& other) noexcept;
+    OpenFile& operator=(OpenFile&& other) noexcept;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int fd() const { return fd_; }
+    // Hands the descriptor over; this no longer closes it.
+    int Release();
+
+  private:
+    int fd_ = -1;
+};
+
+// Copies `source` over `target` the way ReplaceFile writes: into a fresh temporary file
+// beside the target, renamed over it once whole, so a reader finds the old file or the whole
+// copy, never part of it. The bytes move inside the kernel (copy_file_range) where the file
+// systems allow it, and through large reads and writes where not (another file system, an
+// old kernel). Flushed as the options say; with Durability::None the caller gets the copy's
+// descriptor, still open, to make it durable later. Throws FileError naming the file; the
+// target is untouched then and no temporary file is left.
+OpenFile CopyFileOver(const std::filesystem::path& source, const std::filesystem::path& target,
+                      const FileWriteOptions& options = {});
+
+}  // namespace velmor
