@@ -188,9 +188,8 @@ OpenFile CopyFileOver(const fs::path& source, const fs::path& target,
     off_t done = CopyInKernel(in.fd(), copy.fd(), 0, size, source, target);
     if (done < size)
         CopyThroughBuffer(in.fd(), copy.fd(), done, source, target);
-    if (options.durability == Durability::None)
-        ::sync_file_range(copy.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    else if (CurrentDurabilityCalls().syncData(copy.fd(), target) != 0)
+    if (options.durability != Durability::None &&
+        CurrentDurabilityCalls().syncData(copy.fd(), target) != 0)
         FailWrite(target, "flushing to disk", errno);
     OpenFile placed = copy.RenameOver(target);
     if (options.durability == Durability::DataAndFolder)
