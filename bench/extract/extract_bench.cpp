@@ -2,15 +2,20 @@
 // and bsdtar (bench/extract/run):
 //   extract_bench make ARCHIVE       writes the archive of 2,000 text files
 //   extract_bench extract ARCHIVE DIR extracts it below DIR as the boot does
+//   extract_bench durable ARCHIVE DIR the same, and waits until the files are on disk as
+//                                     the first run does before it marks the copy done
 #include <zip.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "boot/first_run_durability.h"
 #include "boot/patch_scene.h"
 
 namespace {
@@ -70,6 +75,28 @@ void MakeArchive(const std::string& path) {
     std::printf("%s: %d files, %zu bytes of text\n", path.c_str(), kFiles, total);
 }
 
+// Prints how long the extraction and the wait for the disk took, in milliseconds.
+void ExtractDurably(const char* archive, const char* folder) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    velmor::FirstRunDurability durability;
+    velmor::PatchScene::ExtractZipFile(archive, folder, &durability);
+    auto extracted = Clock::now();
+    durability.CommitLast();
+    while (!durability.IsDurable()) {
+        if (auto error = durability.TakeError())
+            throw std::runtime_error(*error);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto durable = Clock::now();
+    auto ms = [](auto span) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    };
+    std::fprintf(stderr, "extracted in %lld ms, durable %lld ms later\n",
+                 static_cast<long long>(ms(extracted - start)),
+                 static_cast<long long>(ms(durable - extracted)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +110,13 @@ int main(int argc, char** argv) {
             velmor::PatchScene::ExtractZipFile(argv[2], argv[3]);
             return 0;
         }
-        std::fprintf(stderr, "usage: %s make ARCHIVE | extract ARCHIVE DIR\n", argv[0]);
+        if (argc == 4 && std::strcmp(argv[1], "durable") == 0) {
+            velmor::PatchScene::needStartThread = 1;
+            ExtractDurably(argv[2], argv[3]);
+            return 0;
+        }
+        std::fprintf(stderr, "usage: %s make ARCHIVE | extract ARCHIVE DIR | durable ARCHIVE DIR\n",
+                     argv[0]);
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
