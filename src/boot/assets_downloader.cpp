@@ -14,12 +14,15 @@
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
 #include "crypto/streaming_sha256.h"
+#include "platform/base/durability_worker.h"
+#include "platform/base/file_error.h"
 #include "platform/base/path_inside.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/http/coroutine_replacer.h"
+#include "platform/http/file_download_handler.h"
 #include "platform/http/web_request.h"
 #include "platform/settings/settings_store.h"
 
@@ -30,6 +33,8 @@ namespace {
 constexpr int kRequestTimeoutSeconds = 30;
 // How often the resume record is brought up to date while files keep finishing.
 constexpr std::chrono::milliseconds kResumeCommitInterval{200};
+
+namespace fs = std::filesystem;
 
 // Why the body is not the file the signed manifest states, or "" when it is.
 std::string DigestMismatch(StreamingSha256& digest, const std::string& expected) {
@@ -45,7 +50,32 @@ std::string DigestMismatch(StreamingSha256& digest, const std::string& expected)
            expected;
 }
 
+// Whether `inner` is `outer` or below it (both lexically normal).
+bool IsWithin(const fs::path& outer, const fs::path& inner) {
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
+           outer.end();
+}
+
+// The record without the given indices (the piece before the first comma kept).
+std::string WithoutIndices(const std::string& record, const std::unordered_set<std::string>& gone) {
+    size_t comma = record.find(',');
+    std::string kept = record.substr(0, comma);
+    while (comma != std::string::npos) {
+        size_t next = record.find(',', comma + 1);
+        std::string piece = record.substr(comma + 1, next - comma - 1);
+        if (!gone.contains(piece))
+            kept += "," + piece;
+        comma = next;
+    }
+    return kept;
+}
+
 }  // namespace
+
+AssetsDownloader::AssetsDownloader() = default;
+
+// The worker's end waits for the batches committed (OnDestroy commits the last one).
+AssetsDownloader::~AssetsDownloader() = default;
 
 std::string AssetsDownloader::ListDigest(const std::vector<ManifestConfig>& assetsList,
                                          bool verified) {
@@ -128,7 +158,7 @@ void AssetsDownloader::QueueRecordedFiles() {
         if (taken)
             continue;
         taken = true;
-        downloadList.push_back({[this, index] { RecordFinished(index); }});
+        downloadList.push_back({[this, index] { RecordFinished(index, false); }});
     }
 }
 
@@ -172,76 +202,125 @@ void AssetsDownloader::DownLoadAssets() {
     }
     auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
+    // A longer body stops at once; a shorter one fails the size check.
+    request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
     std::shared_ptr<StreamingSha256> digest;
     if (verifyDigests) {
-        // The digest reads the body where it lies, which the largest body keeps in place.
         digest = std::make_shared<StreamingSha256>();
-        request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
         request->set_bodyObserver(digest->MakeFeeder());
+    }
+    std::shared_ptr<FileDownloadHandler> file;
+    try {
+        file = PrepareFile(entry, assetPath);
+        request->set_downloadHandler(file);
+        request->SendWebRequest();
+    } catch (const std::exception& e) {
+        if (IsOutOfSpace(e))
+            FailForSpace(index, fs::path(persistentPath + "/" + assetPath).parent_path().string(),
+                         e.what());
+        else
+            FailAttempt(index, assetPath, e.what());
+        return;
     }
     std::weak_ptr<Object> self = weak_from_this();
     CoroutineReplacer::Instance()->AddLoading(
-        request, [self, this, index, request, assetPath, digest] {
+        request, [self, this, index, request, file, assetPath, digest] {
             auto alive = self.lock();
             if (!alive || destroyed()) {
                 request->Dispose();
                 return;
             }
             inFlight_.erase(request);
-            OnAssetLoaded(index, request, assetPath, digest.get());
+            OnAssetLoaded(index, request, *file, assetPath, digest.get());
         });
     inFlight_.insert(request);
-    request->SendWebRequest();
+}
+
+// The body's temporary file is made in the file's folder, so the folder must be there
+// before the transfer; a dropped file standing where it must be goes first.
+std::shared_ptr<FileDownloadHandler> AssetsDownloader::PrepareFile(const ManifestConfig& entry,
+                                                                   const std::string& assetPath) {
+    ClearDroppedInTheWay(entry, assetPath, DroppedPlace::OnTheWay);
+    fs::path savePath = persistentPath + "/" + assetPath;
+    MakeFolders(savePath.parent_path());
+    return std::make_shared<FileDownloadHandler>(savePath,
+                                                 FileDownloadHandler::Finish::KeepTemporary);
+}
+
+// Each folder made is an entry of its parent, which the next batch flushes.
+void AssetsDownloader::MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return;
+    MakeFolders(folder.parent_path());
+    if (!fs::create_directory(folder, error) && error)
+        throw FileError("cannot create the folder " + folder.string() + ": " + error.message(),
+                        error);
+    Durability().AddFolder(folder.parent_path());
 }
 
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                                     const std::string& assetPath, StreamingSha256* digest) {
+                                     FileDownloadHandler& file, const std::string& assetPath,
+                                     StreamingSha256* digest) {
     std::string failure;
-    bool outOfSpace = false;
+    std::string spaceFolder;
     bool unverified = false;
     if (!request->isHttpError() && IsSuccess(*request)) {
-        const auto& bytes = request->data();
         const ManifestConfig& entry = totalList[index];
-        if (static_cast<int64_t>(bytes.size()) != entry.size) {
-            failure = "received " + std::to_string(bytes.size()) +
-                      " bytes where the manifest states " + std::to_string(entry.size);
-        } else if (digest) {
-            // Checked before the file is written, so a forged file never replaces one.
-            failure = DigestMismatch(*digest, entry.sha256);
-            unverified = !failure.empty();
-        }
+        failure = CheckedBody(entry, file, digest, unverified);
         if (failure.empty()) {
             try {
-                ClearDroppedInTheWay(entry, assetPath);
-                SaveAsset(assetPath, bytes);
+                ClearDroppedInTheWay(entry, assetPath, DroppedPlace::AtThePlace);
+                PlaceAsset(file, assetPath);
             } catch (const std::exception& e) {
                 failure = e.what();
-                outOfSpace = IsOutOfSpace(e);
+                if (IsOutOfSpace(e))
+                    spaceFolder = fs::path(file.path()).parent_path().string();
             }
         }
     } else {
         failure = request->error().value_or("HTTP response code " +
                                             std::to_string(request->responseCode()));
+        if (IsOutOfSpace(FileError(failure, file.errorCode())))
+            spaceFolder = fs::path(file.path()).parent_path().string();
     }
     request->Dispose();
     if (failure.empty())
         FinishAsset(index);
-    else if (outOfSpace)
-        FailForSpace(index, assetPath, failure);
+    else if (!spaceFolder.empty())
+        FailForSpace(index, spaceFolder, failure);
     else
         FailAttempt(index, assetPath, failure, unverified);
 }
 
-void AssetsDownloader::FailForSpace(size_t index, const std::string& assetPath,
+// Why the written file is not the entry's, or "" when it is. Checked before the rename,
+// so a short or forged file never replaces one.
+std::string AssetsDownloader::CheckedBody(const ManifestConfig& entry,
+                                          const FileDownloadHandler& file, StreamingSha256* digest,
+                                          bool& unverified) const {
+    if (static_cast<int64_t>(file.written()) != entry.size)
+        return "received " + std::to_string(file.written()) + " bytes where the manifest states " +
+               std::to_string(entry.size);
+    if (!digest)
+        return "";
+    std::string mismatch = DigestMismatch(*digest, entry.sha256);
+    unverified = !mismatch.empty();
+    return mismatch;
+}
+
+void AssetsDownloader::FailForSpace(size_t index, const std::string& folder,
                                     const std::string& reason) {
     taskDic[std::to_string(index)] = false;
     firstUntaken_ = std::min(firstUntaken_, index);
     Log::Warning(reason);
+    ReportSpace(folder);
+}
+
+void AssetsDownloader::ReportSpace(const std::string& folder) {
     if (isDownloadError)
         return;
     isDownloadError = true;
-    outOfSpaceFolder =
-        std::filesystem::path(persistentPath + "/" + assetPath).parent_path().string();
+    outOfSpaceFolder = folder;
     if (onError)
         onError();
 }
@@ -259,50 +338,50 @@ void AssetsDownloader::FailAttempt(size_t index, const std::string& assetPath,
 // A dropped file where this one needs a folder goes first; so does one below this one's
 // place, with the folders that it leaves empty, up to this place.
 void AssetsDownloader::ClearDroppedInTheWay(const ManifestConfig& entry,
-                                            const std::string& assetPath) const {
+                                            const std::string& assetPath, DroppedPlace which) {
     auto dropped = droppedInTheWay.find(entry.path);
     if (dropped == droppedInTheWay.end())
         return;
-    const std::filesystem::path root = persistentPath;
-    const std::filesystem::path place = (root / assetPath).lexically_normal();
-    auto withinPlace = [&](const std::filesystem::path& folder) {
-        return std::mismatch(place.begin(), place.end(), folder.begin(), folder.end()).first ==
-               place.end();
-    };
+    const fs::path root = persistentPath;
+    const fs::path place = (root / assetPath).lexically_normal();
     for (const auto& droppedPath : dropped->second) {
-        std::filesystem::path file = (root / droppedPath).lexically_normal();
+        fs::path file = (root / droppedPath).lexically_normal();
+        if (IsWithin(place, file) != (which == DroppedPlace::AtThePlace))
+            continue;
         std::error_code error;
-        if (std::filesystem::symlink_status(file, error).type() ==
-                std::filesystem::file_type::directory ||
+        if (fs::symlink_status(file, error).type() == fs::file_type::directory ||
             !ObsoleteFileRemover::RemoveFile(root, droppedPath, droppedPath))
             continue;
-        for (auto folder = file.parent_path(); withinPlace(folder); folder = folder.parent_path())
-            if (!std::filesystem::is_empty(folder, error) ||
-                !std::filesystem::remove(folder, error))
-                break;
+        auto folder = file.parent_path();
+        while (IsWithin(place, folder) && fs::is_empty(folder, error) && fs::remove(folder, error))
+            folder = folder.parent_path();
+        Durability().AddFolder(folder);
     }
 }
 
-void AssetsDownloader::SaveAsset(const std::string& assetPath,
-                                 const std::vector<uint8_t>& bytes) const {
-    std::filesystem::path savePath = persistentPath + "/" + assetPath;
-    PendingFile file(savePath, bytes, {.durability = Durability::None, .createFolders = true});
+// Renamed into place at once; the worker flushes it with the next batch.
+void AssetsDownloader::PlaceAsset(FileDownloadHandler& file, const std::string& assetPath) {
     Pause(PausePoint::AssetPending, static_cast<size_t>(loadedNum));
-    file.Replace();
+    int fd = file.Place();
+    fs::path target = persistentPath + "/" + assetPath;
+    Durability().AddFile(fd, target);
+    Durability().AddFolder(target.parent_path());
 }
 
 void AssetsDownloader::FinishAsset(size_t index) {
-    RecordFinished(index);
+    RecordFinished(index, true);
     if (!isDownloadError && loadedNum != static_cast<int>(totalList.size()))
         DownLoadAssets();
 }
 
-void AssetsDownloader::RecordFinished(size_t index) {
+void AssetsDownloader::RecordFinished(size_t index, bool fetched) {
     std::string key = std::to_string(index);
     ++loadedNum;
     loadedSize += static_cast<double>(totalList[index].size);
     loadedDic[key] = true;
     loadedStr += "," + key;
+    if (fetched)
+        fetchedSinceCommit_.push_back(index);
     resumeBehind_ = true;
     CommitResumeRecordIfDue();
     failedDic[key] = 0;
@@ -322,20 +401,91 @@ void AssetsDownloader::FailAsset(size_t index, bool unverified) {
         onError();
 }
 
-// The files are flushed before the record that names them: after a power cut the
-// record may lag behind the files on disk, but never runs ahead of them.
+DurabilityWorker& AssetsDownloader::Durability() {
+    if (!durability_)
+        durability_ = std::make_unique<DurabilityWorker>();
+    return *durability_;
+}
+
+// The record is written by the worker once the files of the batch are flushed: after a
+// power cut it may lag behind the files on disk, but never runs ahead of them. Its text
+// is taken now, so it names only files of this batch and earlier ones.
 void AssetsDownloader::CommitResumeRecord() {
-    SyncFileSystem(persistentPath);
-    WriteResumeFile();
+    uint64_t number = Durability().CommitBatch(
+        [path = cacheSavePath, record = loadedStr] { ReplaceFile(path, record); });
+    batches_.push_back({number, static_cast<size_t>(loadedNum), std::move(fetchedSinceCommit_)});
+    fetchedSinceCommit_.clear();
     resumeBehind_ = false;
     lastResumeCommit_ = std::chrono::steady_clock::now();
-    Pause(PausePoint::FilesCommitted, static_cast<size_t>(loadedNum));
 }
 
 void AssetsDownloader::CommitResumeRecordIfDue() {
+    bool last = loadedNum >= static_cast<int>(totalList.size());
     if (resumeBehind_ &&
-        std::chrono::steady_clock::now() - lastResumeCommit_ >= kResumeCommitInterval)
+        (last || std::chrono::steady_clock::now() - lastResumeCommit_ >= kResumeCommitInterval))
         CommitResumeRecord();
+}
+
+void AssetsDownloader::LearnDurableBatches() {
+    if (!durability_)
+        return;
+    std::error_code code;
+    if (auto error = durability_->TakeError(&code)) {
+        FailFlush(*error, code);
+        return;
+    }
+    uint64_t durable = durability_->durableBatch();
+    while (!batches_.empty() && batches_.front().number <= durable) {
+        size_t files = batches_.front().files;
+        batches_.pop_front();
+        Pause(PausePoint::FilesCommitted, files);
+    }
+}
+
+// The files not known durable are fetched again: the record of the last durable batch
+// still stands, and a new worker takes the next batches.
+void AssetsDownloader::FailFlush(const std::string& reason, std::error_code code) {
+    Log::Warning("the downloaded files could not be flushed to disk: " + reason);
+    std::vector<size_t> notDurable;
+    for (const auto& batch : batches_)
+        notDurable.insert(notDurable.end(), batch.fetched.begin(), batch.fetched.end());
+    notDurable.insert(notDurable.end(), fetchedSinceCommit_.begin(), fetchedSinceCommit_.end());
+    batches_.clear();
+    fetchedSinceCommit_.clear();
+    durability_.reset();
+    GiveBack(notDurable);
+    resumeBehind_ = false;
+    if (IsOutOfSpace(FileError(reason, code))) {
+        ReportSpace(persistentPath);
+        return;
+    }
+    if (isDownloadError)
+        return;
+    isDownloadError = true;
+    if (onError)
+        onError();
+}
+
+void AssetsDownloader::GiveBack(const std::vector<size_t>& indices) {
+    std::unordered_set<std::string> keys;
+    for (size_t index : indices) {
+        std::string key = std::to_string(index);
+        keys.insert(key);
+        --loadedNum;
+        loadedSize -= static_cast<double>(totalList[index].size);
+        loadedDic.erase(key);
+        taskDic[key] = false;
+        firstUntaken_ = std::min(firstUntaken_, index);
+    }
+    loadedStr = WithoutIndices(loadedStr, keys);
+}
+
+// Batches of files found in the resume record only are not waited for: those files were
+// durable before the record named them.
+bool AssetsDownloader::AllDurable() const {
+    return !resumeBehind_ &&
+           std::all_of(batches_.begin(), batches_.end(),
+                       [](const CommittedBatch& batch) { return batch.fetched.empty(); });
 }
 
 void AssetsDownloader::OnDestroy() {
@@ -344,6 +494,7 @@ void AssetsDownloader::OnDestroy() {
     inFlight_.clear();
     if (resumeBehind_)
         CommitResumeRecord();
+    durability_.reset();
 }
 
 void AssetsDownloader::Update() {
@@ -352,11 +503,10 @@ void AssetsDownloader::Update() {
     for (auto& item : recorded)
         item.callBack();
     CommitResumeRecordIfDue();
+    LearnDurableBatches();
     if (onLoadUpdate) {
         onLoadUpdate();
-        if (loadedNum >= static_cast<int>(totalList.size())) {
-            if (resumeBehind_)
-                CommitResumeRecord();
+        if (loadedNum >= static_cast<int>(totalList.size()) && AllDurable()) {
             onLoadUpdate = nullptr;
             if (onSaveOver)
                 onSaveOver();

@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +19,8 @@
 
 namespace velmor {
 
+class DurabilityWorker;
+class FileDownloadHandler;
 class StreamingSha256;
 class WebRequest;
 
@@ -25,13 +31,19 @@ struct DownloadItem {
 
 // Fetches the files of an update list from the resource server into the
 // persistent storage, four requests at a time, each file retried three times
-// before the user is asked. Every finished file is recorded in the resume file
-// ("donwload_cache.txt", kept with the digest of the list in the settings store)
-// so that a download cut short by the end of the application resumes where it
-// stopped. Main thread only: requests complete through the request pump.
+// before the user is asked. Each body goes to a temporary file beside its place as it
+// arrives; once checked it is renamed into place and handed to a durability worker,
+// which flushes the finished files in batches and then rewrites the resume file
+// ("donwload_cache.txt", kept with the digest of the list in the settings store) so
+// that it names them; a download cut short by the end of the application resumes
+// where it stopped. Main thread only, but for the transfers and the worker: requests
+// complete through the request pump, and the frame step learns which batches are durable.
 class AssetsDownloader : public Component {
   public:
     using Callback = std::function<void()>;
+
+    AssetsDownloader();
+    ~AssetsDownloader() override;
 
     static constexpr int MAX_FAILED_NUM = 3;
     static constexpr int kTaskCount = 4;
@@ -40,9 +52,10 @@ class AssetsDownloader : public Component {
     // than the stored one starts from an empty resume record.
     void SetDownLoads(const std::string& platfomId, const std::string& preUrl, double totalSize,
                       std::vector<ManifestConfig> assetsList);
-    // Starts four tasks. onSaveOver runs once when every file is saved, onLoadUpdate
-    // every frame until then, onError when a file failed four times in a row or could
-    // not be written for lack of space;
+    // Starts four tasks. onSaveOver runs once when every file is saved and durable, and
+    // the resume record names them all; onLoadUpdate every frame until then; onError when
+    // a file failed four times in a row, could not be written for lack of space, or when
+    // a batch of files could not be flushed;
     // onDownloadOver is never called.
     void StarDownLoad(Callback onSaveOver, Callback onDownloadOver, Callback onLoadUpdate,
                       Callback onError);
@@ -81,8 +94,9 @@ class AssetsDownloader : public Component {
     bool verifyDigests = false;
     // The path of the file whose fourth failure in a row was a wrong SHA-256, or empty.
     std::string unverifiedFile;
-    // The folder of a file that could not be written for lack of space, or empty. Such a
-    // failure ends the download at once (trying again cannot help) and reports onError.
+    // The folder of a file that could not be written (or flushed) for lack of space, or
+    // empty. Such a failure ends the download at once (trying again cannot help) and
+    // reports onError.
     std::string outOfSpaceFolder;
     std::vector<ManifestConfig> totalList;
     std::string cacheSavePath = "";
@@ -97,32 +111,64 @@ class AssetsDownloader : public Component {
     void OnDestroy() override;
 
   private:
+    // The files a commit of the resume record names, waiting for their flush.
+    struct CommittedBatch {
+        uint64_t number = 0;
+        // The files finished when it was committed, all named by its record.
+        size_t files = 0;
+        // The indices fetched in this run since the batch before.
+        std::vector<size_t> fetched;
+    };
+    // Which of the dropped files in an entry's way go: those where its folder must be
+    // (before the transfer, whose temporary file is made there), or those at or below
+    // its place (just before the rename).
+    enum class DroppedPlace { OnTheWay, AtThePlace };
+
     void StartTasks();
     void DownLoadAssets();
+    // Clears the way for the file and makes its folders; throws when it cannot.
+    std::shared_ptr<FileDownloadHandler> PrepareFile(const ManifestConfig& entry,
+                                                     const std::string& assetPath);
+    void MakeFolders(const std::filesystem::path& folder);
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                       const std::string& assetPath, StreamingSha256* digest);
-    void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath) const;
-    void SaveAsset(const std::string& assetPath, const std::vector<uint8_t>& bytes) const;
+                       FileDownloadHandler& file, const std::string& assetPath,
+                       StreamingSha256* digest);
+    std::string CheckedBody(const ManifestConfig& entry, const FileDownloadHandler& file,
+                            StreamingSha256* digest, bool& unverified) const;
+    void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath,
+                              DroppedPlace which);
+    void PlaceAsset(FileDownloadHandler& file, const std::string& assetPath);
     void QueueRecordedFiles();
     void FinishAsset(size_t index);
     // The finishing steps without starting the next task.
-    void RecordFinished(size_t index);
+    void RecordFinished(size_t index, bool fetched);
     void FailAttempt(size_t index, const std::string& assetPath, const std::string& reason,
                      bool unverified = false);
     void FailAsset(size_t index, bool unverified);
-    void FailForSpace(size_t index, const std::string& assetPath, const std::string& reason);
+    void FailForSpace(size_t index, const std::string& folder, const std::string& reason);
+    void ReportSpace(const std::string& folder);
     void WriteResumeFile() const;
+    DurabilityWorker& Durability();
     void CommitResumeRecord();
     void CommitResumeRecordIfDue();
+    void LearnDurableBatches();
+    void FailFlush(const std::string& reason, std::error_code code);
+    void GiveBack(const std::vector<size_t>& indices);
+    bool AllDurable() const;
     void ReadResumeFile();
 
     // Every index below it is taken, so the search for a free one starts here.
     size_t firstUntaken_ = 0;
-    // Finished files are written back in batches: the resume record is rewritten
-    // after a flush of the storage, at most every kResumeCommitInterval while files
-    // keep finishing, and always before onSaveOver and when the downloader ends.
+    // Finished files are made durable in batches: the resume record is committed (the
+    // worker flushes the batch's files, then writes it) at most every
+    // kResumeCommitInterval while files keep finishing, and always when the last file is
+    // finished and when the downloader ends.
     bool resumeBehind_ = false;
     std::chrono::steady_clock::time_point lastResumeCommit_{};
+    std::vector<size_t> fetchedSinceCommit_;
+    // Committed and not yet known durable, oldest first.
+    std::deque<CommittedBatch> batches_;
+    std::unique_ptr<DurabilityWorker> durability_;
     // The digest threads, held while files are verified.
     std::shared_ptr<const void> digestThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.

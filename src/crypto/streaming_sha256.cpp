@@ -1,11 +1,12 @@
 #include "crypto/streaming_sha256.h"
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "crypto/crypto_errors.h"
@@ -13,25 +14,28 @@
 
 namespace velmor {
 
-// One digest. The arriving side alone touches the piece not yet handed over (`span`) and
-// `thread`; the lock guards `pending` and `failed`, and orders the digest threads' updates
-// of `digest` before the owner's end of it.
+// One digest. The arriving side alone touches the block being filled and `thread`; the
+// lock guards `pending` and `failed`, and orders the digest threads' updates of `digest`
+// before the owner's end of it.
 struct StreamingSha256::Feed {
+    using Block = std::vector<uint8_t>;
+
     Sha256 digest;
     std::mutex mutex;
     std::condition_variable read;
     size_t pending = 0;
     bool failed = false;
 
-    const uint8_t* spanStart = nullptr;
-    size_t spanSize = 0;
+    std::shared_ptr<Block> block;
     std::shared_ptr<DigestThread> thread;
 
     void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
-    void HandSpan(const std::shared_ptr<Feed>& self);
-    void WaitRead() {
+    void HandBlock(const std::shared_ptr<Feed>& self);
+    void End(const std::shared_ptr<Feed>& self);
+    // Until fewer than `limit` blocks wait to be read.
+    void WaitRead(size_t limit = 1) {
         std::unique_lock lock(mutex);
-        read.wait(lock, [&] { return pending == 0; });
+        read.wait(lock, [&] { return pending < limit; });
     }
 };
 
@@ -70,14 +74,14 @@ class StreamingSha256::DigestThread {
         thread_.join();
     }
 
-    void Hand(std::shared_ptr<Feed> feed, const uint8_t* data, size_t size) {
+    void Hand(std::shared_ptr<Feed> feed, std::shared_ptr<const Feed::Block> block) {
         {
             std::lock_guard lock(feed->mutex);
             ++feed->pending;
         }
         {
             std::lock_guard lock(mutex_);
-            queue_.emplace_back(std::move(feed), data, size);
+            queue_.emplace_back(std::move(feed), std::move(block));
         }
         wake_.notify_one();
     }
@@ -89,18 +93,18 @@ class StreamingSha256::DigestThread {
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            auto [feed, data, size] = std::move(queue_.front());
+            auto [feed, block] = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            Read(*feed, data, size);
+            Read(*feed, *block);
             lock.lock();
         }
     }
 
-    static void Read(Feed& feed, const uint8_t* data, size_t size) {
+    static void Read(Feed& feed, const Feed::Block& block) {
         bool failed = false;
         try {
-            feed.digest.Update(data, size);
+            feed.digest.Update(block.data(), block.size());
         } catch (const CryptoError&) {
             failed = true;
         }
@@ -114,54 +118,56 @@ class StreamingSha256::DigestThread {
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::tuple<std::shared_ptr<Feed>, const uint8_t*, size_t>> queue_;
+    std::deque<std::pair<std::shared_ptr<Feed>, std::shared_ptr<const Feed::Block>>> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
 
 void StreamingSha256::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* data,
                                 size_t size) {
-    if (spanSize > 0 && data != spanStart + spanSize)
-        HandSpan(self);
-    if (spanSize == 0)
-        spanStart = data;
-    spanSize += size;
-    if (spanSize >= kBlockBytes)
-        HandSpan(self);
+    while (size > 0) {
+        if (!block) {
+            block = std::make_shared<Block>();
+            block->reserve(kBlockBytes);
+        }
+        size_t taken = std::min(size, kBlockBytes - block->size());
+        block->insert(block->end(), data, data + taken);
+        data += taken;
+        size -= taken;
+        if (block->size() == kBlockBytes)
+            HandBlock(self);
+    }
 }
 
-void StreamingSha256::Feed::HandSpan(const std::shared_ptr<Feed>& self) {
-    if (spanSize == 0)
-        return;
+void StreamingSha256::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
     if (!thread)
         thread = DigestThread::Shared();
-    thread->Hand(self, spanStart, spanSize);
-    spanSize = 0;
+    WaitRead(kBlocksInFlight);
+    thread->Hand(self, std::move(block));
+    block = nullptr;
+}
+
+// A body smaller than a block is digested here: a digest thread's wake-up would cost more
+// than the digest.
+void StreamingSha256::Feed::End(const std::shared_ptr<Feed>& self) {
+    if (!block || block->empty())
+        return;
+    if (thread) {
+        HandBlock(self);
+        return;
+    }
+    digest.Update(block->data(), block->size());
+    block = nullptr;
 }
 
 StreamingSha256::StreamingSha256() : feed_(std::make_shared<Feed>()) {}
 
 StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
-    // The guard's end, with the feeder's, waits for the reads of the pieces.
-    struct Guard {
-        std::shared_ptr<Feed> feed;
-        ~Guard() { feed->WaitRead(); }
-    };
-    auto guard = std::make_shared<Guard>(Guard{feed_});
-    return [guard](const uint8_t* data, size_t size) {
-        const auto& feed = guard->feed;
-        // A body smaller than a block is digested here when it ends: a digest thread's
-        // wake-up would cost more than the digest.
-        if (size == 0) {
-            if (feed->thread) {
-                feed->HandSpan(feed);
-            } else if (feed->spanSize > 0) {
-                feed->digest.Update(feed->spanStart, feed->spanSize);
-                feed->spanSize = 0;
-            }
-        } else {
+    return [feed = feed_](const uint8_t* data, size_t size) {
+        if (size == 0)
+            feed->End(feed);
+        else
             feed->Add(feed, data, size);
-        }
     };
 }
 
@@ -172,9 +178,10 @@ std::string StreamingSha256::HexDigest() {
         if (feed_->failed)
             throw CryptoError("the SHA-256 digest failed");
     }
-    if (feed_->spanSize > 0)
-        feed_->digest.Update(feed_->spanStart, feed_->spanSize);
-    feed_->spanSize = 0;
+    if (feed_->block) {
+        feed_->digest.Update(feed_->block->data(), feed_->block->size());
+        feed_->block = nullptr;
+    }
     return feed_->digest.HexDigest();
 }
 

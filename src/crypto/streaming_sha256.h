@@ -9,16 +9,19 @@
 namespace velmor {
 
 // The SHA-256 of a body that arrives in pieces on one thread (a transfer's), digested on
-// digest threads while it arrives. The pieces are not copied: they are read where they
-// lie, so they must stay there, unchanged, until the digest threads have read them.
-// Pieces that follow one another in memory are handed over together, a block at a time,
-// and the rest when the body ends; a body smaller than a block is digested on the arriving
-// side when it ends. Digests take the digest threads in turn, so the files
-// downloaded at once are digested side by side, each by one thread in order; a thread
-// starts with the first piece handed to it and is joined once nothing holds it.
+// digest threads while it arrives. The pieces are copied into blocks of kBlockBytes as
+// they come, so they need to stay valid only during the call (a body streamed to a file
+// is never kept in memory); each full block goes to a digest thread, and the rest when the
+// body ends. At most kBlocksInFlight blocks of one digest wait for their thread: beyond
+// that the arriving side waits, so a digest that falls behind holds the transfer back
+// rather than filling memory. A body smaller than a block is digested on the arriving side
+// when it ends. Digests take the digest threads in turn, so the files downloaded at once
+// are digested side by side, each by one thread in order; a thread starts with the first
+// block handed to it and is joined once nothing holds it.
 class StreamingSha256 {
   public:
     static constexpr size_t kBlockBytes = size_t{64} << 10;
+    static constexpr size_t kBlocksInFlight = 16;
     // As many as the downloader fetches files at once.
     static constexpr size_t kDigestThreads = 4;
 
@@ -27,8 +30,7 @@ class StreamingSha256 {
     StreamingSha256();
 
     // What the arriving side calls with each piece, and with a size of 0 when the body
-    // ends. Destroying the last copy of it waits until the digest threads have read every
-    // piece handed to them, so the owner of the bytes destroys it before freeing them.
+    // ends. It may wait for the digest threads (kBlocksInFlight).
     Feeder MakeFeeder();
     // 64 lower-case hexadecimal digits, once the pieces are over (their last call
     // happens-before this one); waits for the digest threads, and digests itself what the

@@ -9,17 +9,22 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "crypto/sha256.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/http/coroutine_replacer.h"
 #include "platform/settings/settings_store.h"
 #include "support/loopback_server.h"
 #include "support/poll.h"
+#include "support/recorded_durability.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -127,8 +132,13 @@ class AssetsDownloaderTest : public ::testing::Test {
         downloader = object->AddComponent<AssetsDownloader>();
         downloader->verifyDigests = verify;
         downloader->SetDownLoads("10000", server.Url("/res"), totalSize, list);
-        downloader->StarDownLoad([this] { ++saved; }, [this] { ++downloadOver; },
-                                 [this] { ++updates; }, [this] { ++errors; });
+        downloader->StarDownLoad(
+            [this] {
+                ++saved;
+                if (onSaved)
+                    onSaved();
+            },
+            [this] { ++downloadOver; }, [this] { ++updates; }, [this] { ++errors; });
     }
 
     // Runs frames until the condition holds, keeping track of the requests in the pump.
@@ -156,6 +166,8 @@ class AssetsDownloaderTest : public ::testing::Test {
     }
 
     test::TempDir dir;
+    // Outlives the downloader's worker, which calls it.
+    std::optional<test::RecordedDurability> calls;
     test::LoopbackServer server;
     Engine engine{ClockMode::Virtual};
 
@@ -172,6 +184,7 @@ class AssetsDownloaderTest : public ::testing::Test {
     bool verify = false;
     std::shared_ptr<AssetsDownloader> downloader;
     int saved = 0, downloadOver = 0, updates = 0, errors = 0;
+    std::function<void()> onSaved;
     size_t maxInPump = 0;
 };
 
@@ -206,6 +219,120 @@ TEST_F(AssetsDownloaderTest, FetchesNestedPathsFourAtATimeAndRecordsEveryFinishe
     engine.RunFrame();
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(updates, updatesAtSave);
+}
+
+// Each time the resume record is put in place it names only files already flushed, and
+// by the time the update may be saved every file, its folder and the record are flushed.
+TEST_F(AssetsDownloaderTest, TheRecordNamesOnlyFlushedFilesAndTheSaveComesAfterEveryFlush) {
+    calls.emplace();
+    constexpr int kFiles = 40;
+    for (int i = 0; i < kFiles; ++i)
+        AddFile(std::string(i % 2 ? "odd" : "even") + "#f" + std::to_string(i) + ".ab",
+                std::string(2000 + i, static_cast<char>('a' + i % 26)));
+    std::mutex mutex;
+    int records = 0;
+    std::vector<std::string> unflushed;
+    calls->WatchRenames([&](const fs::path& from, const fs::path& to) {
+        if (to.filename() != "donwload_cache.txt")
+            return;
+        auto events = calls->events();
+        std::lock_guard lock(mutex);
+        ++records;
+        for (const auto& index : RecordedIndices(ReadFile(from)))
+            if (std::find(events.begin(), events.end(), "data f" + index + ".ab") == events.end())
+                unflushed.push_back(index);
+    });
+    std::vector<std::string> atSave;
+    onSaved = [&] { atSave = calls->events(); };
+    Start();
+    // The empty record of a new list is written before the download starts.
+    size_t beforeDownload = calls->eventsOn(std::this_thread::get_id()).size();
+    ASSERT_TRUE(RunUntilSaved());
+
+    std::lock_guard lock(mutex);
+    EXPECT_GE(records, 1);
+    EXPECT_EQ(unflushed, std::vector<std::string>{});
+    auto last = [&](const std::string& event) {
+        auto found = std::find(atSave.rbegin(), atSave.rend(), event);
+        return found == atSave.rend() ? -1 : static_cast<int>(atSave.rend() - found) - 1;
+    };
+    int lastRecord = last("rename donwload_cache.txt");
+    for (int i = 0; i < kFiles; ++i) {
+        std::string name = "f" + std::to_string(i) + ".ab";
+        int flushed = last("data " + name);
+        ASSERT_GE(flushed, 0) << name;
+        EXPECT_GT(last(i % 2 ? "folder odd" : "folder even"), flushed) << name;
+        EXPECT_GT(lastRecord, flushed) << name;
+        EXPECT_EQ(ReadFile(root() / (i % 2 ? "odd" : "even") / name),
+                  std::string(2000 + i, static_cast<char>('a' + i % 26)));
+    }
+    EXPECT_EQ(RecordedIndices(ResumeRecord()).size(), static_cast<size_t>(kFiles));
+    // The frame loop only renames; every flush is the worker's.
+    auto onFrames = calls->eventsOn(std::this_thread::get_id());
+    for (size_t i = beforeDownload; i < onFrames.size(); ++i)
+        EXPECT_TRUE(onFrames[i].starts_with("rename f")) << onFrames[i];
+}
+
+// A flush that fails is a failed save: the record never names the files not known
+// flushed, the error is reported at once (a full disk with its folder), and they are
+// fetched again after it.
+class AssetsDownloaderFlushFailureTest : public AssetsDownloaderTest,
+                                         public ::testing::WithParamInterface<int> {};
+
+TEST_P(AssetsDownloaderFlushFailureTest, NeverLetsTheRecordNameTheFileAndFetchesItAgain) {
+    const int failure = GetParam();
+    calls.emplace();
+    calls->FailWhen(
+        [failure](const std::string& event) { return event == "data f3.ab" ? failure : 0; });
+    for (int i = 0; i < 6; ++i)
+        AddFile("f" + std::to_string(i) + ".ab", "content " + std::to_string(i));
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(downloader->isDownloadError);
+    EXPECT_EQ(downloader->outOfSpaceFolder, failure == ENOSPC ? root().string() : "");
+    EXPECT_FALSE(RecordedIndices(ResumeRecord()).contains("3"));
+
+    calls->FailWhen({});
+    downloader->ContinueDownload();
+    ASSERT_TRUE(RunUntilSaved());
+    auto fetchedNow = Fetched();
+    EXPECT_EQ(std::count(fetchedNow.begin(), fetchedNow.end(), "f3.ab"), 2);
+    EXPECT_EQ(ReadFile(root() / "f3.ab"), "content 3");
+    EXPECT_EQ(RecordedIndices(ResumeRecord()),
+              (std::multiset<std::string>{"0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(AssetsDownloader::loadedNum, 6);
+    EXPECT_EQ(downloader->loadedSize, totalSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, AssetsDownloaderFlushFailureTest, ::testing::Values(EIO, ENOSPC),
+                         [](const auto& info) { return info.param == EIO ? "EIO" : "ENOSPC"; });
+
+// Bodies go to their files as they arrive and are digested there: a large one lands
+// whole, and one whose digest is not the signed one never replaces the stored file.
+TEST_F(AssetsDownloaderTest, AVerifiedBodyLandsWholeAndAForgedOneNeverReplacesTheStoredFile) {
+    std::string large(size_t{12} << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i % 251);
+    AddFile("large.ab", large);
+    list.back().sha256 = Sha256::HexOf(large);
+    AddFile("forged.ab", "a forged body");
+    list.back().sha256 = Sha256::HexOf("the signed body");
+    WriteFile(root() / "forged.ab", "old");
+    verify = true;
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return errors > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(ReadFile(root() / "large.ab"), large);
+    EXPECT_EQ(ReadFile(root() / "forged.ab"), "old");
+    EXPECT_EQ(downloader->unverifiedFile, "forged.ab");
+    // Its end waits for the worker, which may be replacing the resume record.
+    SceneObject::Destroy(downloader->sceneObject());
+    engine.RunFrame();
+    for (const auto& entry : fs::directory_iterator(root()))
+        EXPECT_FALSE(IsReplacementTemporary(entry.path().filename().string())) << entry.path();
 }
 
 TEST_F(AssetsDownloaderTest, ListOfTwoKeepsTwoRequestsInFlight) {
@@ -303,6 +430,8 @@ TEST_P(AssetsDownloaderBadAnswerTest, IsAFailedAttemptThatLeavesTheOldFile) {
     if (!folderInTheWay) {
         EXPECT_EQ(ReadFile(root() / "victim.ab"), "old");
     }
+    // The record is written once the good file is flushed, off the main thread.
+    EXPECT_TRUE(RunUntil([this] { return !RecordedIndices(ResumeRecord()).empty(); }));
     EXPECT_EQ(RecordedIndices(ResumeRecord()), std::multiset<std::string>{"0"});
     auto requests = server.requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
@@ -428,6 +557,10 @@ TEST_F(AssetsDownloaderTest, AListWhollyInTheRecordIsSavedInTheFirstFrameWithout
     EXPECT_EQ(downloader->loadedSize, totalSize);
     EXPECT_TRUE(CoroutineReplacer::Instance()->LoadingList.empty());
     EXPECT_TRUE(server.requests().empty());
+    // Those files were durable already: the record is rewritten without holding them up,
+    // and is whole once the downloader ends.
+    SceneObject::Destroy(downloader->sceneObject());
+    engine.RunFrame();
     EXPECT_EQ(ResumeRecord().rfind(record, 0), 0u);
     EXPECT_EQ(RecordedIndices(ResumeRecord()).size(), 600u);
 }

@@ -2,8 +2,11 @@
 // shell verifies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "crypto/base64.h"
 #include "crypto/content_keys.h"
@@ -43,8 +46,8 @@ TEST(Sha256, KnowsTheFormOfItsDigests) {
         EXPECT_FALSE(Sha256::IsHexDigest(bad)) << bad;
 }
 
-// The transfer thread feeds it pieces of the body where they lie and then the end; the
-// main thread takes the digest.
+// The transfer thread feeds it pieces of the body and then the end; the main thread takes
+// the digest.
 TEST(StreamingSha256, GivesTheDigestOfWhatArrivedWhateverItsSizeAndPieces) {
     constexpr size_t block = StreamingSha256::kBlockBytes;
     for (size_t size : {size_t{0}, size_t{1}, block - 1, block, block + 1, 3 * block + 17}) {
@@ -67,7 +70,7 @@ TEST(StreamingSha256, GivesTheDigestOfWhatArrivedWhateverItsSizeAndPieces) {
     }
 }
 
-// Pieces that do not follow one another in memory are read each where it lies.
+// Pieces that do not follow one another in memory are digested in their order.
 TEST(StreamingSha256, ReadsPiecesFromSeparateBuffersInTheirOrder) {
     const std::string first(StreamingSha256::kBlockBytes / 2 + 3, 'f');
     const std::string second(StreamingSha256::kBlockBytes + 5, 's');
@@ -79,6 +82,28 @@ TEST(StreamingSha256, ReadsPiecesFromSeparateBuffersInTheirOrder) {
         feeder(nullptr, 0);
     }
     EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(first + second + first));
+}
+
+// A body written to a file as it arrives is not kept: each piece is valid only during the
+// call, and the buffer is reused for the next one, far beyond the blocks in flight.
+TEST(StreamingSha256, CopiesEachPieceSoItsBufferMayBeReusedAtOnce) {
+    const size_t size = StreamingSha256::kBlockBytes * StreamingSha256::kBlocksInFlight * 4 + 99;
+    std::string whole(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        whole[i] = static_cast<char>(i * 131 % 251);
+    StreamingSha256 digest;
+    std::thread transfer([&, feeder = digest.MakeFeeder()] {
+        std::vector<uint8_t> buffer(16 << 10);
+        for (size_t at = 0; at < size; at += buffer.size()) {
+            size_t piece = std::min(buffer.size(), size - at);
+            std::copy_n(whole.data() + at, piece, buffer.begin());
+            feeder(buffer.data(), piece);
+            std::fill(buffer.begin(), buffer.end(), uint8_t{0xee});
+        }
+        feeder(nullptr, 0);
+    });
+    transfer.join();
+    EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(whole));
 }
 
 // RFC 8032, section 7.1, test 1: the key is read from its PKCS#8 PEM form.

@@ -19,13 +19,15 @@ RecordedDurability::RecordedDurability() {
                 return Record("folder " + name(folder),
                               [&] { return system.syncFolder(fd, folder); });
             },
-        .syncFileSystem =
-            [=, this](int fd, const fs::path& folder) {
-                return Record("file system " + name(folder),
-                              [&] { return system.syncFileSystem(fd, folder); });
-            },
         .rename =
             [=, this](const fs::path& from, const fs::path& to) {
+                std::function<void(const fs::path&, const fs::path&)> watch;
+                {
+                    std::lock_guard lock(mutex_);
+                    watch = watch_;
+                }
+                if (watch)
+                    watch(from, to);
                 return Record("rename " + name(to), [&] { return system.rename(from, to); });
             },
     });
@@ -40,17 +42,33 @@ std::vector<std::string> RecordedDurability::events() const {
     return events_;
 }
 
-void RecordedDurability::FailWhen(std::function<bool(const std::string& event)> fail) {
+std::vector<std::string> RecordedDurability::eventsOn(std::thread::id thread) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> made;
+    for (size_t i = 0; i < events_.size(); ++i)
+        if (threads_[i] == thread)
+            made.push_back(events_[i]);
+    return made;
+}
+
+void RecordedDurability::FailWhen(std::function<int(const std::string& event)> fail) {
     std::lock_guard lock(mutex_);
     fail_ = std::move(fail);
+}
+
+void RecordedDurability::WatchRenames(
+    std::function<void(const fs::path& from, const fs::path& to)> watch) {
+    std::lock_guard lock(mutex_);
+    watch_ = std::move(watch);
 }
 
 int RecordedDurability::Record(const std::string& event, const std::function<int()>& call) {
     {
         std::lock_guard lock(mutex_);
         events_.push_back(event);
-        if (fail_ && fail_(event)) {
-            errno = EIO;
+        threads_.push_back(std::this_thread::get_id());
+        if (int error = fail_ ? fail_(event) : 0) {
+            errno = error;
             return -1;
         }
     }

@@ -20,7 +20,6 @@ DurabilityCalls SystemDurabilityCalls() {
     return {
         .syncData = [](int fd, const std::filesystem::path&) { return ::fdatasync(fd); },
         .syncFolder = [](int fd, const std::filesystem::path&) { return ::fsync(fd); },
-        .syncFileSystem = [](int fd, const std::filesystem::path&) { return ::syncfs(fd); },
         .rename =
             [](const std::filesystem::path& from, const std::filesystem::path& to) {
                 return std::rename(from.c_str(), to.c_str());

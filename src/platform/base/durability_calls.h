@@ -13,8 +13,6 @@ struct DurabilityCalls {
     std::function<int(int fd, const std::filesystem::path& target)> syncData;
     // Flushes the entries of the folder open as `fd` (fsync).
     std::function<int(int fd, const std::filesystem::path& folder)> syncFolder;
-    // Flushes the whole file system that holds the folder open as `fd` (syncfs).
-    std::function<int(int fd, const std::filesystem::path& folder)> syncFileSystem;
     std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)> rename;
 };
 

@@ -16,21 +16,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const fs::path& path, const std::string& step, int error) {
+[[noreturn]] void Throw(const fs::path& path, const std::string& step, int error) {
     throw FileError("cannot make " + path.string() + " durable: " + step + " failed (" +
                         std::strerror(error) + ")",
                     std::error_code(error, std::generic_category()));
 }
 
+// A folder removed since it was added has no entries left to flush.
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return;
     if (fd < 0)
-        Fail(folder, "opening the folder", errno);
+        Throw(folder, "opening the folder", errno);
     int result = CurrentDurabilityCalls().syncFolder(fd, folder);
     int error = errno;
     ::close(fd);
     if (result != 0)
-        Fail(folder, "syncing the folder", error);
+        Throw(folder, "syncing the folder", error);
+}
+
+void SyncData(int fd, const fs::path& target) {
+    int result = CurrentDurabilityCalls().syncData(fd, target);
+    int error = errno;
+    if (::close(fd) != 0 && result == 0) {
+        result = -1;
+        error = errno;
+    }
+    if (result != 0)
+        Throw(target, "flushing to disk", error);
 }
 
 }  // namespace
@@ -43,29 +57,30 @@ DurabilityWorker::~DurabilityWorker() {
     wake_.notify_one();
     if (thread_.joinable())
         thread_.join();
-    CloseFiles(open_.files, 0);
 }
 
 void DurabilityWorker::AddFile(int fd, const fs::path& target) {
-    open_.files.push_back({fd, target});
+    Push({.file = {fd, target}, .commit = std::nullopt});
 }
 
 void DurabilityWorker::AddFolder(const fs::path& folder) {
-    open_.folders.insert(folder.empty() ? fs::path(".") : folder);
+    folders_.insert(folder.empty() ? fs::path(".") : folder);
 }
 
 uint64_t DurabilityWorker::CommitBatch(std::function<void()> afterFlush) {
-    Batch batch = std::exchange(open_, {});
-    batch.number = ++committed_;
-    batch.afterFlush = std::move(afterFlush);
+    Push({.file = {},
+          .commit = Commit{++committed_, std::exchange(folders_, {}), std::move(afterFlush)}});
+    return committed_;
+}
+
+void DurabilityWorker::Push(Item item) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(batch));
+        queue_.push_back(std::move(item));
         if (!thread_.joinable())
             thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
-    return committed_;
 }
 
 std::optional<std::string> DurabilityWorker::TakeError(std::error_code* code) {
@@ -87,70 +102,79 @@ void DurabilityWorker::Run() {
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty())
             return;
-        Batch batch = std::move(queue_.front());
-        queue_.pop_front();
-        bool failed = failed_;
+        std::deque<Item> items = std::exchange(queue_, {});
         lock.unlock();
-        std::optional<std::string> failure;
-        std::error_code code;
-        if (failed) {
-            CloseFiles(batch.files, 0);
-        } else {
-            try {
-                Flush(batch);
-                if (batch.afterFlush)
-                    batch.afterFlush();
-            } catch (const FileError& e) {
-                failure = e.what();
-                code = e.code();
-            } catch (const std::exception& e) {
-                failure = e.what();
-            }
-        }
-        Finish(batch, std::move(failure), code);
+        while (!items.empty())
+            Work(items);
         lock.lock();
     }
 }
 
-void DurabilityWorker::Flush(Batch& batch) {
-    for (size_t i = 0; i < batch.files.size(); ++i) {
-        const File& file = batch.files[i];
-        int result = CurrentDurabilityCalls().syncData(file.fd, file.target);
-        int error = errno;
-        if (::close(file.fd) != 0 && result == 0) {
-            result = -1;
-            error = errno;
+void DurabilityWorker::Work(std::deque<Item>& items) {
+    std::vector<File> files;
+    while (!items.empty() && !items.front().commit) {
+        files.push_back(std::move(items.front().file));
+        items.pop_front();
+    }
+    FlushFiles(files);
+    if (items.empty())
+        return;
+    Commit commit = std::move(*items.front().commit);
+    items.pop_front();
+    EndBatch(commit);
+}
+
+// The writes of all the files start first, so each flush finds its data on the way.
+void DurabilityWorker::FlushFiles(std::vector<File>& files) {
+    if (!failed())
+        for (const File& file : files)
+            ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    for (const File& file : files) {
+        if (failed()) {
+            ::close(file.fd);
+            continue;
         }
-        if (result != 0) {
-            fs::path failed = file.target;
-            CloseFiles(batch.files, i + 1);
-            Fail(failed, "flushing to disk", error);
+        try {
+            SyncData(file.fd, file.target);
+        } catch (const std::exception& e) {
+            Fail(e);
         }
     }
-    for (const auto& folder : batch.folders)
-        SyncFolder(folder);
 }
 
-void DurabilityWorker::CloseFiles(std::vector<File>& files, size_t from) {
-    for (size_t i = from; i < files.size(); ++i)
-        ::close(files[i].fd);
-    files.clear();
-}
-
-void DurabilityWorker::Finish(const Batch& batch, std::optional<std::string> failure,
-                              std::error_code code) {
+void DurabilityWorker::EndBatch(const Commit& commit) {
+    if (!failed()) {
+        try {
+            for (const auto& folder : commit.folders)
+                SyncFolder(folder);
+            if (commit.afterFlush)
+                commit.afterFlush();
+        } catch (const std::exception& e) {
+            Fail(e);
+        }
+    }
     {
         std::lock_guard lock(mutex_);
-        if (failure && !failed_) {
-            failed_ = true;
-            error_ = std::move(failure);
-            errorCode_ = code;
-        }
         if (!failed_)
-            durable_.store(batch.number, std::memory_order_release);
-        finished_ = batch.number;
+            durable_.store(commit.number, std::memory_order_release);
+        finished_ = commit.number;
     }
     done_.notify_all();
+}
+
+void DurabilityWorker::Fail(const std::exception& error) {
+    std::lock_guard lock(mutex_);
+    if (failed_)
+        return;
+    failed_ = true;
+    error_ = error.what();
+    if (auto file = dynamic_cast<const FileError*>(&error))
+        errorCode_ = file->code();
+}
+
+bool DurabilityWorker::failed() const {
+    std::lock_guard lock(mutex_);
+    return failed_;
 }
 
 }  // namespace velmor

@@ -17,21 +17,22 @@
 namespace velmor {
 
 // Makes files durable off the calling thread, in batches: the caller renames each file
-// into place and hands over its still-open descriptor; the worker flushes the files of a
-// batch, then each folder the batch touched once, then runs the batch's own last step
-// (a record naming the batch's files, say) and only then counts the batch durable. A
-// batch is durable only when every earlier one is. The flushes go through
-// CurrentDurabilityCalls(), on the worker's thread.
+// into place and hands over its still-open descriptor; the worker flushes the files as
+// they come (so the flushes overlap the caller's work), and at the end of a batch each
+// folder the batch touched, once, then runs the batch's own last step (a record naming the
+// batch's files, say) and only then counts the batch durable. A batch is durable only when
+// every earlier one is. The flushes go through CurrentDurabilityCalls(), on the worker's
+// thread.
 //
 // The first failure (a flush, or a batch's last step raising) is kept for TakeError and
-// ends the worker's use: no later batch becomes durable, their files are only closed. A
+// ends the worker's use: no later batch becomes durable, later files are only closed. A
 // caller that goes on starts a new worker.
 //
 // Made, fed and polled from one thread; the worker thread starts on first use.
 class DurabilityWorker {
   public:
     DurabilityWorker() = default;
-    // Finishes the committed batches, closes the files of the batch not committed.
+    // Waits for the files and batches handed over.
     ~DurabilityWorker();
     DurabilityWorker(const DurabilityWorker&) = delete;
     DurabilityWorker& operator=(const DurabilityWorker&) = delete;
@@ -39,11 +40,12 @@ class DurabilityWorker {
     // A file already renamed into place at `target`, still open: the worker flushes its
     // data (syncData) and closes it.
     void AddFile(int fd, const std::filesystem::path& target);
-    // A folder whose entries changed (a rename into it): flushed once per batch.
+    // A folder whose entries changed (a rename into it): flushed once per batch, unless it
+    // is no longer there by then.
     void AddFolder(const std::filesystem::path& folder);
-    // Ends the current batch and returns its number (1, 2, ...): the worker flushes its
-    // files, then its folders, then runs `afterFlush` on the worker thread, then marks the
-    // batch durable.
+    // Ends the current batch and returns its number (1, 2, ...): once the worker has
+    // flushed its files, it flushes its folders, then runs `afterFlush` on the worker
+    // thread, then marks the batch durable.
     uint64_t CommitBatch(std::function<void()> afterFlush = {});
     // The highest batch made durable.
     uint64_t durableBatch() const { return durable_.load(std::memory_order_acquire); }
@@ -55,30 +57,39 @@ class DurabilityWorker {
 
   private:
     struct File {
-        int fd;
+        int fd = -1;
         std::filesystem::path target;
     };
-    struct Batch {
+    struct Commit {
         uint64_t number = 0;
-        std::vector<File> files;
         std::set<std::filesystem::path> folders;
         std::function<void()> afterFlush;
     };
+    // A file to flush, or the end of a batch.
+    struct Item {
+        File file;
+        std::optional<Commit> commit;
+    };
 
+    void Push(Item item);
     void Run();
-    // Throws FileError at the first flush that fails; closes every file either way.
-    static void Flush(Batch& batch);
-    static void CloseFiles(std::vector<File>& files, size_t from);
-    void Finish(const Batch& batch, std::optional<std::string> failure, std::error_code code);
+    // Flushes the files up to the first end of a batch (all of them when there is none),
+    // then ends that batch; returns the items after it.
+    void Work(std::deque<Item>& items);
+    void FlushFiles(std::vector<File>& files);
+    void EndBatch(const Commit& commit);
+    void Fail(const std::exception& error);
+    bool failed() const;
 
-    Batch open_;  // the caller's thread only
+    // The caller's thread only.
+    std::set<std::filesystem::path> folders_;
     uint64_t committed_ = 0;
     std::atomic<uint64_t> durable_{0};
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::deque<Batch> queue_;
+    std::deque<Item> queue_;
     uint64_t finished_ = 0;
     bool failed_ = false;
     std::optional<std::string> error_;

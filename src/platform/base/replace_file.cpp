@@ -74,10 +74,7 @@ void WriteContent(int fd, std::span<const uint8_t> bytes, const fs::path& target
             Fail(target, "writing", written < 0 ? errno : EIO);
         bytes = bytes.subspan(static_cast<size_t>(written));
     }
-    if (options.durability == Durability::None)
-        // Only a head start for the later flush of the batch, which reports failures.
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    else if (CurrentDurabilityCalls().syncData(fd, target) != 0)
+    if (CurrentDurabilityCalls().syncData(fd, target) != 0)
         Fail(target, "flushing to disk", errno);
 }
 
@@ -143,11 +140,6 @@ void ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes,
 
 void ReplaceFile(const fs::path& path, std::string_view text, const FileWriteOptions& options) {
     ReplaceFile(path, BytesOf(text), options);
-}
-
-void SyncFileSystem(const fs::path& folder) {
-    SyncFolder(folder.empty() ? fs::path(".") : folder, folder,
-               CurrentDurabilityCalls().syncFileSystem, "flushing its file system");
 }
 
 std::string TemporaryNameTemplate(const fs::path& target) {

@@ -15,9 +15,6 @@ namespace velmor {
 
 // How far a replacement is on disk when the call returns.
 enum class Durability {
-    // Nothing is waited for; the kernel starts writing at once, and a later SyncFileSystem
-    // makes a whole batch of replacements durable at the cost of one flush.
-    None,
     // The content is flushed before the rename; the rename itself may still be lost.
     Data,
     // The content is flushed before the rename and the folder after it.
@@ -67,10 +64,6 @@ class PendingFile {
     std::string name_;
     bool renamed_ = false;
 };
-
-// Flushes everything written to the file system that holds the folder (replacements with
-// Durability::None included) to disk. Throws FileError.
-void SyncFileSystem(const std::filesystem::path& folder);
 
 // The mkstemp template of a temporary file beside `target`: ".NAME.velmor-tmp-XXXXXX" in
 // the target's folder. Whatever writes a file in place of another starts from it.

@@ -1,5 +1,7 @@
 #include "platform/http/file_download_handler.h"
 
+#include "platform/base/durability_calls.h"
+#include "platform/base/file_error.h"
 #include "platform/base/replace_file.h"
 
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace velmor {
 
@@ -33,8 +36,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-FileDownloadHandler::FileDownloadHandler(std::filesystem::path target)
-    : target_(std::move(target)) {
+FileDownloadHandler::FileDownloadHandler(std::filesystem::path target, Finish finish)
+    : target_(std::move(target)), finish_(finish) {
     if (target_.filename().empty())
         throw std::invalid_argument("a download needs a file name, not " + target_.string());
 }
@@ -68,7 +71,8 @@ bool FileDownloadHandler::Write(const uint8_t* data, size_t size) {
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0) {
-            error_ = "cannot write " + target_.string() + ": " + Cause(done < 0 ? errno : EIO);
+            int error = done < 0 ? errno : EIO;
+            SetError("cannot write " + target_.string() + ": " + Cause(error), error);
             return false;
         }
         data += done;
@@ -91,6 +95,10 @@ bool FileDownloadHandler::Close(bool succeeded, int64_t expectedSize) {
         Discard();
         return false;
     }
+    if (finish_ == Finish::KeepTemporary) {
+        kept_ = true;
+        return true;
+    }
     int fd = fd_;
     fd_ = -1;
     int failure = ::fsync(fd) == 0 ? 0 : errno;
@@ -99,17 +107,37 @@ bool FileDownloadHandler::Close(bool succeeded, int64_t expectedSize) {
     if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure = errno;
     if (failure != 0) {
-        error_ = "cannot write " + target_.string() + ": " + Cause(failure);
+        SetError("cannot write " + target_.string() + ": " + Cause(failure), failure);
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return false;
     }
     temporary_.clear();
     if (!SyncFolder(FolderOf(target_))) {
-        error_ = "cannot sync the folder of " + target_.string() + ": " + Cause(errno);
+        int error = errno;
+        SetError("cannot sync the folder of " + target_.string() + ": " + Cause(error), error);
         return false;
     }
     return true;
+}
+
+int FileDownloadHandler::Place() {
+    if (!kept_)
+        throw std::logic_error("the download of " + target_.string() + " kept no file to place");
+    if (CurrentDurabilityCalls().rename(temporary_, target_) != 0) {
+        int error = errno;
+        throw FileError("cannot write " + target_.string() +
+                            ": renaming the temporary file over it failed (" + Cause(error) + ")",
+                        std::error_code(error, std::generic_category()));
+    }
+    kept_ = false;
+    temporary_.clear();
+    return std::exchange(fd_, -1);
+}
+
+void FileDownloadHandler::SetError(std::string message, int error) {
+    error_ = std::move(message);
+    errorCode_ = std::error_code(error, std::generic_category());
 }
 
 void FileDownloadHandler::Discard() {

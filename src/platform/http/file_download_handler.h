@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace velmor {
 
@@ -14,12 +15,24 @@ namespace velmor {
 // other end removes the temporary file. The body of an HTTP error is not written; the
 // request keeps it in memory.
 //
+// With Finish::KeepTemporary the transfer only writes: a transfer that succeeded leaves
+// the file under its temporary name, open and not flushed, for the sender to check on the
+// main thread and then to Place, flushing it later (a batch of files at a time).
+//
 // One handler serves one request. Open runs on the main thread when the request is
-// sent; Write and Close on the transfer thread; error() and written() are read on the
-// main thread once the request is done.
+// sent; Write and Close on the transfer thread; error(), errorCode(), written() and Place
+// on the main thread once the request is done.
 class FileDownloadHandler {
   public:
-    explicit FileDownloadHandler(std::filesystem::path target);
+    enum class Finish {
+        // Flushes the file and its folder and renames it over the target.
+        FlushAndRename,
+        // Keeps the whole file open under its temporary name until Place.
+        KeepTemporary,
+    };
+
+    explicit FileDownloadHandler(std::filesystem::path target,
+                                 Finish finish = Finish::FlushAndRename);
     ~FileDownloadHandler();
     FileDownloadHandler(const FileDownloadHandler&) = delete;
     FileDownloadHandler& operator=(const FileDownloadHandler&) = delete;
@@ -35,18 +48,30 @@ class FileDownloadHandler {
     // succeeded could not be kept.
     bool Close(bool succeeded, int64_t expectedSize);
 
+    // KeepTemporary, after a transfer that kept its file: renames the temporary file over
+    // the target (through the durability calls) and returns its descriptor, still open,
+    // which the caller then flushes and closes. Throws FileError naming the target; the
+    // temporary file is then removed with the handler.
+    int Place();
+
     uint64_t written() const { return written_; }
     const std::string& error() const { return error_; }
+    // The system's reason for error() (a full disk, say), when one is known.
+    std::error_code errorCode() const { return errorCode_; }
 
   private:
     void Discard();
+    void SetError(std::string message, int error);
 
     std::filesystem::path target_;
+    Finish finish_;
+    bool kept_ = false;
     std::filesystem::path temporary_;
     int fd_ = -1;
     bool used_ = false;
     uint64_t written_ = 0;
     std::string error_;
+    std::error_code errorCode_;
 };
 
 }  // namespace velmor

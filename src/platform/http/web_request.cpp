@@ -16,8 +16,10 @@ namespace velmor {
 
 namespace {
 
-// A Content-Length that lies must not make us reserve without bound.
-constexpr curl_off_t kMaxBodyReserve = curl_off_t{64} << 20;
+// A body announced up to this size is given its whole room at once; a larger one grows
+// towards its announced size as it arrives, so a Content-Length that lies costs no more
+// than the bytes that came.
+constexpr size_t kWholeReserve = size_t{1} << 20;
 
 // At the first bytes of the body the answer's status and size are known: the body of a
 // successful answer goes to the download file, if there is one.
@@ -31,11 +33,26 @@ void BeginBody(Transfer& transfer) {
     transfer.bodyToFile = transfer.file && code < 400;
     if (transfer.bodyToFile)
         return;
-    // An observed body never moves: the limit keeps it within this buffer.
-    if (transfer.bodyObserver && transfer.maxBody > 0)
+    // An observed body never moves: the limit keeps it within this buffer. With a download
+    // file the observer reads only during its call, and an error page needs no such room.
+    if (transfer.bodyObserver && transfer.maxBody > 0 && !transfer.file)
         transfer.body.reserve(static_cast<size_t>(transfer.maxBody));
     else if (length > 0)
-        transfer.body.reserve(static_cast<size_t>(std::min(length, kMaxBodyReserve)));
+        transfer.body.reserve(std::min(static_cast<size_t>(length), kWholeReserve));
+}
+
+// Room for `more` bytes of body: doubling, but never past the announced size while the
+// body is within it, and by half again when the size is not known (or was wrong).
+void MakeRoom(Transfer& transfer, size_t more) {
+    auto& body = transfer.body;
+    size_t needed = body.size() + more;
+    if (needed <= body.capacity())
+        return;
+    curl_off_t announced = transfer.expected.load(std::memory_order_relaxed);
+    size_t room = std::max(needed, body.capacity() + body.capacity() / 2);
+    if (announced > 0 && static_cast<uint64_t>(announced) >= needed)
+        room = std::min(std::max(needed, body.capacity() * 2), static_cast<size_t>(announced));
+    body.reserve(room);
 }
 
 // Exceptions must not cross libcurl's C frames: a body that does not fit in memory, or an
@@ -43,7 +60,8 @@ void BeginBody(Transfer& transfer) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
-    if (transfer.maxBody > 0 && transfer.body.size() + bytes > transfer.maxBody) {
+    uint64_t received = transfer.received.load(std::memory_order_relaxed);
+    if (transfer.maxBody > 0 && received + bytes > transfer.maxBody) {
         transfer.bodyTooLarge = true;
         return 0;
     }
@@ -54,8 +72,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         if (transfer.bodyToFile) {
             if (!transfer.file->Write(first, bytes))
                 return 0;
+            if (transfer.bodyObserver)
+                transfer.bodyObserver(first, bytes);
         } else {
             size_t stored = transfer.body.size();
+            MakeRoom(transfer, bytes);
             transfer.body.insert(transfer.body.end(), first, first + bytes);
             if (transfer.bodyObserver)
                 transfer.bodyObserver(transfer.body.data() + stored, bytes);

@@ -62,11 +62,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // Sees each piece of the body as it arrives, and then a size of 0 when the transfer
     // ends (set before sending), on the transfer thread, so that work on the bytes overlaps
     // their transfer; whatever it keeps is the sender's to read once isDone(). `data`
-    // points into the body. With the largest body set, the body is one buffer reserved
-    // whole at the first piece, so the bytes stay where they are until the observer is
-    // destroyed, which comes before the body is freed (Dispose, or the end of a cancelled
-    // transfer): the observer may have them read elsewhere without copying them. An
-    // exception it raises ends the transfer with a network error.
+    // points into the body. With the largest body set and no download handler, the body is
+    // one buffer reserved whole at the first piece, so the bytes stay where they are until
+    // the observer is destroyed, which comes before the body is freed (Dispose, or the end
+    // of a cancelled transfer): the observer may have them read elsewhere without copying
+    // them. With a download handler the bytes (of a body that goes to the file, seen after
+    // they are written, or of an error page kept in memory) are valid only during the
+    // call. An exception it raises ends the transfer with a network error.
     using BodyObserver = std::function<void(const uint8_t* data, size_t size)>;
     void set_bodyObserver(BodyObserver observer);
 

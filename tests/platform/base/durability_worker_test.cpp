@@ -103,7 +103,8 @@ TEST_F(DurabilityWorkerTest, AFailureIsReportedOnceAndNoLaterBatchBecomesDurable
         add("a/one");
         failing.CommitBatch(record(",1"));
         failing.WaitFor(1);
-        calls.FailWhen([&](const std::string& event) { return event == failure.failing; });
+        calls.FailWhen(
+            [&](const std::string& event) { return event == failure.failing ? EIO : 0; });
         add("b/two");
         failing.CommitBatch(record(",1,2"));
         add("a/three");

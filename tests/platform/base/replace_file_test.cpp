@@ -29,7 +29,7 @@ mode_t ModeOf(const fs::path& file) {
     return info.st_mode & 07777;
 }
 
-// Records the durability calls as "data NAME", "rename NAME", "folder", "file system",
+// Records the durability calls as "data NAME", "rename NAME" and "folder",
 // and still makes them, so the files are really written.
 class RecordedCalls {
   public:
@@ -45,11 +45,6 @@ class RecordedCalls {
                 [this, system](int fd, const fs::path& folder) {
                     events.push_back("folder");
                     return system.syncFolder(fd, folder);
-                },
-            .syncFileSystem =
-                [this, system](int fd, const fs::path& folder) {
-                    events.push_back("file system");
-                    return system.syncFileSystem(fd, folder);
                 },
             .rename =
                 [this, system](const fs::path& from, const fs::path& to) {
@@ -79,10 +74,7 @@ TEST(ReplaceFile, CreatesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(ReadWholeFile(dir / "empty"), "");
     ReplaceFile(dir / "bytes", std::string("second\0line", 11));
     EXPECT_EQ(ReadWholeFile(dir / "bytes"), std::string("second\0line", 11));
-    ReplaceFile(dir / "later", "flushed in a batch", {.durability = Durability::None});
-    SyncFileSystem(dir.path());
-    EXPECT_EQ(ReadWholeFile(dir / "later"), "flushed in a batch");
-    EXPECT_EQ(EntriesIn(dir.path()), 4u);
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);
 }
 
 TEST(ReplaceFile, FlushesBeforeTheRenameAndTheFolderAfterIt) {
@@ -90,7 +82,6 @@ TEST(ReplaceFile, FlushesBeforeTheRenameAndTheFolderAfterIt) {
         Durability durability;
         std::vector<std::string> events;
     } cases[] = {
-        {Durability::None, {"rename a"}},
         {Durability::Data, {"data a", "rename a"}},
         {Durability::DataAndFolder, {"data a", "rename a", "folder"}},
     };
@@ -100,10 +91,6 @@ TEST(ReplaceFile, FlushesBeforeTheRenameAndTheFolderAfterIt) {
         ReplaceFile(dir / "a", "x", {.durability = c.durability});
         EXPECT_EQ(calls.events, c.events) << static_cast<int>(c.durability);
     }
-    test::TempDir dir;
-    RecordedCalls calls;
-    SyncFileSystem(dir.path());
-    EXPECT_EQ(calls.events, std::vector<std::string>{"file system"});
 }
 
 TEST(ReplaceFile, AFailedFlushLeavesTheTargetAsItWas) {

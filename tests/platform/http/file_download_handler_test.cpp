@@ -1,5 +1,7 @@
 #include "platform/http/file_download_handler.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -103,6 +105,65 @@ TEST(FileDownloadHandler, TheBodyGoesToATemporaryFileAsItArrivesAndIsRenamedWhol
     EXPECT_TRUE(request->data().empty());
     EXPECT_EQ(ReadFile(target), body);
     EXPECT_EQ(Listing(dir / "cache"), std::vector<std::string>{"pack.zip"});
+}
+
+// The mode of a download that its sender checks and flushes itself: 32 MiB arrive without
+// entering memory, the observer sees each byte once, and only Place names the file.
+TEST(FileDownloadHandler, AKeptTemporaryIsNamedOnlyByPlaceWhichHandsOverTheOpenFile) {
+    LoopbackServer server;
+    test::TempDir dir;
+    std::string body(32 << 20, '\0');
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>(i * 7 + i / 4096);
+    server.ServeBytes("/large.ab", body);
+    auto target = dir / "large.ab";
+    std::ofstream(target, std::ios::binary) << "old";
+    auto handler =
+        std::make_shared<FileDownloadHandler>(target, FileDownloadHandler::Finish::KeepTemporary);
+    EXPECT_THROW(handler->Place(), std::logic_error) << "nothing kept yet";
+
+    auto request = WebRequest::Get(server.Url("/large.ab"));
+    request->set_downloadHandler(handler);
+    uint64_t observed = 0;
+    uint64_t sum = 0;
+    request->set_bodyObserver([&](const uint8_t* data, size_t size) {
+        observed += size;
+        for (size_t i = 0; i < size; ++i)
+            sum += data[i];
+    });
+    request->SendWebRequest();
+    ASSERT_TRUE(PollUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->result(), WebRequest::Result::Success);
+    EXPECT_TRUE(request->data().empty()) << "the body never entered memory";
+    EXPECT_EQ(observed, body.size());
+    uint64_t expectedSum = 0;
+    for (char c : body)
+        expectedSum += static_cast<uint8_t>(c);
+    EXPECT_EQ(sum, expectedSum);
+    EXPECT_EQ(handler->written(), body.size());
+    EXPECT_EQ(ReadFile(target), "old") << "kept under its temporary name";
+    ASSERT_EQ(Listing(dir.path()).size(), 2u);
+
+    int fd = handler->Place();
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fdatasync(fd), 0) << "the descriptor is the caller's, still open";
+    EXPECT_EQ(::close(fd), 0);
+    EXPECT_EQ(ReadFile(target), body);
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"large.ab"});
+    EXPECT_THROW(handler->Place(), std::logic_error) << "placed once";
+}
+
+TEST(FileDownloadHandler, AKeptTemporaryThatIsNeverPlacedGoesWithItsHandler) {
+    test::TempDir dir;
+    {
+        FileDownloadHandler handler(dir / "card.png", FileDownloadHandler::Finish::KeepTemporary);
+        handler.Open();
+        const uint8_t bytes[] = {1, 2, 3};
+        ASSERT_TRUE(handler.Write(bytes, 3));
+        EXPECT_TRUE(handler.Close(true, 3));
+        EXPECT_EQ(Listing(dir.path()).size(), 1u);
+    }
+    EXPECT_TRUE(Listing(dir.path()).empty());
 }
 
 TEST(FileDownloadHandler, AFailedDownloadLeavesTheOldFileAndNoTemporaryFile) {

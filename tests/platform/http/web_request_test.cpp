@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/http/file_download_handler.h"
 #include "support/loopback_server.h"
 #include "support/poll.h"
 #include "support/temp_dir.h"
@@ -278,7 +279,44 @@ TEST(WebRequest, ABodyAboveTheLimitIsANetworkError) {
     EXPECT_THROW(sent->set_maxBodySize(1), std::logic_error);
 }
 
-// The downloader digests files with it while they arrive, reading them where they lie.
+// A body in memory takes about the room it needs: its announced size, or half again at
+// most when the size is not announced; a limit on the body still holds for a file.
+TEST(WebRequest, ABodyInMemoryGrowsToItsSizeWithoutLargeReservations) {
+    LoopbackServer server;
+    test::TempDir dir;
+    constexpr size_t kSize = (5 << 20) + 123;
+    server.ServeBytes("/announced", std::string(kSize, 'a'));
+    server.Get("/unannounced", [](const httplib::Request&, httplib::Response& response) {
+        auto sent = std::make_shared<size_t>(0);
+        response.set_chunked_content_provider(
+            "application/octet-stream", [sent](size_t, httplib::DataSink& sink) {
+                if (*sent >= kSize) {
+                    sink.done();
+                    return true;
+                }
+                size_t piece = std::min<size_t>(16 << 10, kSize - *sent);
+                *sent += piece;
+                std::string bytes(piece, 'u');
+                return sink.write(bytes.data(), piece);
+            });
+    });
+    auto announced = Fetch(server.Url("/announced"));
+    EXPECT_EQ(announced->data().size(), kSize);
+    EXPECT_EQ(announced->data().capacity(), kSize);
+    auto unannounced = Fetch(server.Url("/unannounced"));
+    EXPECT_EQ(unannounced->data().size(), kSize);
+    EXPECT_LE(unannounced->data().capacity(), kSize + kSize / 2);
+
+    auto file = WebRequest::Get(server.Url("/announced"));
+    file->set_maxBodySize(kSize - 1);
+    file->set_downloadHandler(std::make_shared<FileDownloadHandler>(dir / "announced"));
+    file->SendWebRequest();
+    WaitDone(file);
+    EXPECT_EQ(file->error(), "Body larger than " + std::to_string(kSize - 1) + " bytes");
+    EXPECT_FALSE(std::filesystem::exists(dir / "announced"));
+}
+
+// An observer may have the bytes read elsewhere, where they lie, while more arrive.
 TEST(WebRequest, TheBodyObserverSeesEveryPieceInPlaceThenTheEndAndCanEndTheTransfer) {
     LoopbackServer server;
     std::string body;
