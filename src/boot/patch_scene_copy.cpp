@@ -97,7 +97,7 @@ void PatchScene::CopyByWebRequest(int taskIndex) {
     const auto& [source, target] = loadTasks[static_cast<size_t>(taskIndex)];
     EngineLog::Info("fromPath " + source);
     try {
-        OpenFile copy = CopyFileOver(source, target, {.durability = Durability::None});
+        OpenFile copy = CopyFileInto(source, target);
         std::string name = std::filesystem::path(target).filename().string();
         if (std::find(extractList.begin(), extractList.end(), name) == extractList.end())
             firstRunDurability_->AddFile(copy.Release(), target);

@@ -149,6 +149,32 @@ class Temporary {
     bool renamed_ = false;
 };
 
+// The copy, flushed as the options say when `flush`.
+OpenFile Copy(const fs::path& source, const fs::path& target, const FileWriteOptions& options,
+              bool flush) {
+    off_t size = 0;
+    OpenFile in = OpenSource(source, size);
+    if (options.createFolders) {
+        std::error_code error;
+        fs::create_directories(FolderOf(target), error);
+        if (error)
+            FailWrite(target, "creating its folder", error.value());
+    }
+    Temporary copy(target);
+    // mkostemp makes the file private; the caller says who may read it.
+    if (::fchmod(copy.fd(), options.mode) != 0)
+        FailWrite(target, "setting the file mode", errno);
+    off_t done = CopyInKernel(in.fd(), copy.fd(), 0, size, source, target);
+    if (done < size)
+        CopyThroughBuffer(in.fd(), copy.fd(), done, source, target);
+    if (flush && CurrentDurabilityCalls().syncData(copy.fd(), target) != 0)
+        FailWrite(target, "flushing to disk", errno);
+    OpenFile placed = copy.RenameOver(target);
+    if (flush && options.durability == Durability::DataAndFolder)
+        SyncFolder(target);
+    return placed;
+}
+
 }  // namespace
 
 OpenFile::~OpenFile() {
@@ -171,30 +197,12 @@ int OpenFile::Release() {
     return std::exchange(fd_, -1);
 }
 
-OpenFile CopyFileOver(const fs::path& source, const fs::path& target,
-                      const FileWriteOptions& options) {
-    off_t size = 0;
-    OpenFile in = OpenSource(source, size);
-    if (options.createFolders) {
-        std::error_code error;
-        fs::create_directories(FolderOf(target), error);
-        if (error)
-            FailWrite(target, "creating its folder", error.value());
-    }
-    Temporary copy(target);
-    // mkostemp makes the file private; the caller says who may read it.
-    if (::fchmod(copy.fd(), options.mode) != 0)
-        FailWrite(target, "setting the file mode", errno);
-    off_t done = CopyInKernel(in.fd(), copy.fd(), 0, size, source, target);
-    if (done < size)
-        CopyThroughBuffer(in.fd(), copy.fd(), done, source, target);
-    if (options.durability != Durability::None &&
-        CurrentDurabilityCalls().syncData(copy.fd(), target) != 0)
-        FailWrite(target, "flushing to disk", errno);
-    OpenFile placed = copy.RenameOver(target);
-    if (options.durability == Durability::DataAndFolder)
-        SyncFolder(target);
-    return placed;
+OpenFile CopyFileInto(const fs::path& source, const fs::path& target, mode_t mode) {
+    return Copy(source, target, {.mode = mode}, false);
+}
+
+void CopyFileOver(const fs::path& source, const fs::path& target, const FileWriteOptions& options) {
+    Copy(source, target, options, true);
 }
 
 }  // namespace velmor

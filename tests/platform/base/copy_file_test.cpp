@@ -9,11 +9,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/base/durability_calls.h"
 #include "platform/base/read_whole_file.h"
+#include "support/recorded_durability.h"
 #include "support/temp_dir.h"
 
 namespace velmor {
@@ -51,35 +52,6 @@ fs::path OtherFileSystemFolder(const fs::path& besides) {
     return "/dev/shm";
 }
 
-// Records the flushes and renames in order, and still makes them.
-class RecordedCalls {
-  public:
-    RecordedCalls() {
-        DurabilityCalls system = SystemDurabilityCalls();
-        DurabilityCalls recording = system;
-        recording.syncData = [this, system](int fd, const fs::path& target) {
-            events.push_back("data " + target.filename().string());
-            return failData ? (errno = EIO, -1) : system.syncData(fd, target);
-        };
-        recording.syncFolder = [this, system](int fd, const fs::path& folder) {
-            events.push_back("folder");
-            return system.syncFolder(fd, folder);
-        };
-        recording.rename = [this, system](const fs::path& from, const fs::path& to) {
-            events.push_back("rename " + to.filename().string());
-            return system.rename(from, to);
-        };
-        previous_ = SetDurabilityCalls(recording);
-    }
-    ~RecordedCalls() { SetDurabilityCalls(previous_); }
-
-    std::vector<std::string> events;
-    bool failData = false;
-
-  private:
-    DurabilityCalls previous_;
-};
-
 TEST(CopyFileOver, CopiesTheWholeFileOverTheTargetLeavingNoTemporaryFile) {
     test::TempDir dir;
     fs::path other = OtherFileSystemFolder(dir.path());
@@ -103,8 +75,7 @@ TEST(CopyFileOver, CopiesTheWholeFileOverTheTargetLeavingNoTemporaryFile) {
         std::string bytes = Pattern(c.size);
         Write(source, bytes);
         Write(dir / "LuaPath.zip", "an older copy, longer than some of the new ones");
-        OpenFile copy = CopyFileOver(source, dir / "LuaPath.zip",
-                                     {.durability = Durability::None, .mode = 0600});
+        OpenFile copy = CopyFileInto(source, dir / "LuaPath.zip", 0600);
         fs::remove(source);
         EXPECT_GE(copy.fd(), 0);
         EXPECT_EQ(ReadWholeFile(dir / "LuaPath.zip"), bytes);
@@ -117,19 +88,32 @@ TEST(CopyFileOver, CopiesTheWholeFileOverTheTargetLeavingNoTemporaryFile) {
 
 TEST(CopyFileOver, FlushesAsAskedAroundTheRename) {
     struct Case {
-        Durability durability;
+        const char* name;
+        std::function<void(const fs::path& source, const fs::path& target)> copy;
         std::vector<std::string> events;
     } cases[] = {
-        {Durability::None, {"rename manifest"}},
-        {Durability::Data, {"data manifest", "rename manifest"}},
-        {Durability::DataAndFolder, {"data manifest", "rename manifest", "folder"}},
+        {"into place",
+         [](auto& source, auto& target) { CopyFileInto(source, target); },
+         {"rename manifest"}},
+        {"data",
+         [](auto& source, auto& target) {
+             CopyFileOver(source, target, {.durability = Durability::Data});
+         },
+         {"data manifest", "rename manifest"}},
+        {"data and folder",
+         [](auto& source, auto& target) { CopyFileOver(source, target); },
+         {"data manifest", "rename manifest", "folder FOLDER"}},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
         Write(dir / "source", "{}");
-        RecordedCalls calls;
-        CopyFileOver(dir / "source", dir / "manifest", {.durability = c.durability});
-        EXPECT_EQ(calls.events, c.events) << static_cast<int>(c.durability);
+        test::RecordedDurability calls;
+        c.copy(dir / "source", dir / "manifest");
+        std::vector<std::string> expected = c.events;
+        for (auto& event : expected)
+            if (event == "folder FOLDER")
+                event = "folder " + dir.path().filename().string();
+        EXPECT_EQ(calls.events(), expected) << c.name;
     }
 }
 
@@ -154,8 +138,8 @@ TEST(CopyFileOver, AFailedCopyNamesTheFileAndLeavesTheTargetAsItWas) {
               std::string::npos)
         << noFolder;
 
-    RecordedCalls calls;
-    calls.failData = true;
+    test::RecordedDurability calls;
+    calls.FailWhen([](const std::string& event) { return event.starts_with("data") ? EIO : 0; });
     std::string unflushed = errorOf([&] { CopyFileOver(dir / "source", dir / "version"); });
     EXPECT_NE(unflushed.find("flushing to disk failed"), std::string::npos) << unflushed;
 
