@@ -177,26 +177,6 @@ OpenFile Copy(const fs::path& source, const fs::path& target, const FileWriteOpt
 
 }  // namespace
 
-OpenFile::~OpenFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-OpenFile::OpenFile(OpenFile&& other) noexcept : fd_(other.Release()) {}
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = other.Release();
-    }
-    return *this;
-}
-
-int OpenFile::Release() {
-    return std::exchange(fd_, -1);
-}
-
 OpenFile CopyFileInto(const fs::path& source, const fs::path& target, mode_t mode) {
     return Copy(source, target, {.mode = mode}, false);
 }

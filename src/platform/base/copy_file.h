@@ -1,30 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 
 #include "platform/base/file_error.h"
+#include "platform/base/open_file.h"
 #include "platform/base/replace_file.h"
 
 namespace velmor {
-
-// An open file descriptor, closed when this goes unless it was released.
-class OpenFile {
-  public:
-    OpenFile() = default;
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile();
-    OpenFile(OpenFile&& other) noexcept;
-    OpenFile& operator=(OpenFile&& other) noexcept;
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int fd() const { return fd_; }
-    // Hands the descriptor over; this no longer closes it.
-    int Release();
-
-  private:
-    int fd_ = -1;
-};
 
 // Copies `source` over `target` the way ReplaceFile writes: into a fresh temporary file
 // beside the target, renamed over it once whole, so a reader finds the old file or the whole
