@@ -236,8 +236,8 @@ bool HoldsMore(zip_file_t* entry, const std::string& path) {
 
 // Writes the entry's data to target in as few writes as the buffer allows; an entry that
 // holds more than its header states is stopped there, and a target left unfinished by any
-// error is removed. With a durability the file is handed to it, still open, and the
-// kernel starts writing it at once; otherwise it is closed.
+// error is removed. With a durability the file is handed to it, still open; otherwise it
+// is closed.
 void WriteEntry(zip_t* archive, const FileEntry& file, const std::string& target,
                 const std::string& path, EntryBuffer& buffer, FirstRunDurability* durability) {
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, file.index, 0));
@@ -258,12 +258,10 @@ void WriteEntry(zip_t* archive, const FileEntry& file, const std::string& target
         throw ExtractError(path, fmt::format("entry \"{}\" holds more than the {} bytes "
                                              "its header states",
                                              file.name, file.size));
-    if (durability) {
-        ::sync_file_range(out.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (durability)
         durability->AddFile(out.Keep(), target);
-    } else if (!out.Complete()) {
+    else if (!out.Complete())
         throw ExtractError(path, "cannot write " + target + ": " + std::strerror(errno));
-    }
 }
 
 void ExtractAndRemove(const std::string& archivePath, const std::string& targetFolder,
