@@ -19,7 +19,7 @@ void FirstRunDurability::AddFile(int fd, const fs::path& target) {
         std::lock_guard lock(mutex_);
         Worker& worker = workers_[current_];
         worker.durability.AddFile(fd, target);
-        worker.durability.AddFolder(FolderOf(target));
+        folders_.insert(FolderOf(target));
         if (++pending_ < kFilesPerBatch)
             return;
         pending_ = 0;
@@ -36,11 +36,13 @@ void FirstRunDurability::AddFile(int fd, const fs::path& target) {
 
 void FirstRunDurability::AddFolder(const fs::path& folder) {
     std::lock_guard lock(mutex_);
-    workers_[current_].durability.AddFolder(FolderOf(folder));
+    folders_.insert(FolderOf(folder));
 }
 
 void FirstRunDurability::CommitLast() {
     std::lock_guard lock(mutex_);
+    for (const auto& folder : folders_)
+        workers_.front().durability.AddFolder(folder);
     for (Worker& worker : workers_)
         worker.last = worker.committed = worker.durability.CommitBatch();
 }

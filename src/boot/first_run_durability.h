@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/base/durability_worker.h"
@@ -14,10 +15,11 @@ namespace velmor {
 
 // Makes the files of one first-run copy and extraction durable before the copy is marked
 // done: the copies (main thread) and the extracted files (extraction workers) are handed
-// over still open and flushed in batches of kFilesPerBatch, then their folders, so that
-// the flushing overlaps the extraction. One flush at a time costs a journal commit per
-// file; kWorkers durability workers take the batches in turn, so that their flushes share
-// commits. A worker's new batch waits until it has at most kBatchesInFlight before it
+// over still open and flushed in batches of kFilesPerBatch, so that the flushing overlaps
+// the extraction; the folders that got new entries are flushed once each, in the last
+// batch, as each flush of a folder is a journal commit of its own. One flush at a time costs a
+// journal commit per file; kWorkers durability workers take the batches in turn, so that their
+// flushes share commits. A worker's new batch waits until it has at most kBatchesInFlight before it
 // that are not durable, so that at most kWorkers * (kBatchesInFlight + 1) * kFilesPerBatch
 // files (512) are open. The last batches are committed when the copy and
 // extraction end; the boot moves on once they are durable. Feeding is serialised by a
@@ -49,6 +51,8 @@ class FirstRunDurability {
 
     std::mutex mutex_;
     std::array<Worker, kWorkers> workers_;
+    // Flushed with the last batch.
+    std::set<std::filesystem::path> folders_;
     size_t current_ = 0;  // the worker whose batch is filling
     size_t pending_ = 0;  // files in that batch
 };
