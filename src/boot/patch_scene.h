@@ -30,6 +30,7 @@ namespace velmor {
 class AssetBundleManager;
 class AssetsDownloader;
 class ContentKeys;
+class FirstRunDurability;
 class LuaEnv;
 class LuaInstance;
 class ObsoleteFileRemover;
@@ -176,8 +177,10 @@ class PatchScene : public Component {
     // cannot be read, a damaged one, one with an entry whose name is absolute or
     // has a ".." segment, and one whose entries' sizes add up to more than
     // extractFreeSpace(outFolder) (then nothing is written); and for an entry that
-    // holds more data than its header states (that file is removed).
-    static void ExtractZipFile(const std::string& archiveFilenameIn, const std::string& outFolder);
+    // holds more data than its header states (that file is removed). With a durability,
+    // each file written and each folder made is handed to it, to be flushed in its batches.
+    static void ExtractZipFile(const std::string& archiveFilenameIn, const std::string& outFolder,
+                               FirstRunDurability* durability = nullptr);
     // The bytes a folder's file system has free for new files; tests replace it.
     using FreeSpaceQuery = std::function<std::uintmax_t(const std::string& folder)>;
     static FreeSpaceQuery extractFreeSpace;
@@ -217,6 +220,9 @@ class PatchScene : public Component {
     void CopyByWebRequest(int taskIndex);
     void ExtractFile();
     void FollowExtraction();
+    // Once the extraction is over: commits the first run's last batch and moves on when it
+    // is durable. False while waiting.
+    bool FirstRunDurable();
     void ShowCopyError();
 
     // Remote queries.
@@ -276,6 +282,10 @@ class PatchScene : public Component {
     std::shared_ptr<LuaInstance> handedOver_;
     bool extracting_ = false;
     bool copyFailed_ = false;
+    // The first run's files on their way to disk; the copy is marked done only after.
+    std::shared_ptr<FirstRunDurability> firstRunDurability_;
+    // Whether the first run's last batches are committed.
+    bool firstRunCommitted_ = false;
     // The update planned from the two manifests.
     DownloadPlan downloadPlan_;
     // Deletes the files the new manifest no longer names; waited for when the controller goes.

@@ -1,15 +1,15 @@
 // First-run copy: clearing the content folders of persistent storage and
 // copying the packaged files out of the package.
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
+#include "boot/first_run_durability.h"
 #include "boot/patch_scene.h"
-#include "platform/base/replace_file.h"
+#include "platform/base/copy_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
-#include "platform/http/web_request.h"
 
 namespace velmor {
 
@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
-}
-
-bool Succeeded(const WebRequest& request) {
-    long code = request.responseCode();
-    return !request.isNetworkError() && (code == 0 || code == 200);
 }
 
 }  // namespace
@@ -60,6 +55,8 @@ void PatchScene::CopyAssets() {
     loadTasks.clear();
     loadedNum = 0;
     copyFailed_ = false;
+    firstRunDurability_ = std::make_shared<FirstRunDurability>();
+    firstRunCommitted_ = false;
     for (const auto& name : copyFileList) {
         std::string source = JoinPath(Application::streamingAssetsPath(), name);
         std::string target = JoinPath(Application::persistentDataPath(), name);
@@ -92,31 +89,31 @@ void PatchScene::StartLoadLocalFile() {
         CopyByWebRequest(static_cast<int>(i));
 }
 
+// The packaged files are plain files here: each is copied inside the kernel, into a
+// temporary file renamed over the target, so a half-copied file never has the name. The
+// copies go to the first run's durability; an archive does not, as it is removed once
+// extracted and the copy is redone if the run ends before.
 void PatchScene::CopyByWebRequest(int taskIndex) {
-    const std::string source = loadTasks[static_cast<size_t>(taskIndex)].first;
-    const std::string target = loadTasks[static_cast<size_t>(taskIndex)].second;
+    const auto& [source, target] = loadTasks[static_cast<size_t>(taskIndex)];
     EngineLog::Info("fromPath " + source);
-    SendGuarded(WebRequest::Get(source), [this, source, target](WebRequest& request) {
-        try {
-            if (!Succeeded(request))
-                throw std::runtime_error(request.error().value_or(
-                    "response code " + std::to_string(request.responseCode())));
-            const auto& bytes = request.data();
-            ReplaceFile(target, std::span<const uint8_t>(bytes.data(), bytes.size()));
-        } catch (const std::exception& e) {
-            copyFailed_ = true;
-            EngineLog::Error("copy failed " + source + ": " + e.what());
-        }
-        if (++loadedNum != static_cast<int>(loadTasks.size()))
-            return;
-        if (copyFailed_) {
-            ShowCopyError();
-            return;
-        }
-        EngineLog::Info("all loaded ~~~~~~");
-        extractTime = static_cast<float>(Time::realtimeSinceStartup());
-        ExtractFile();
-    });
+    try {
+        OpenFile copy = CopyFileInto(source, target);
+        std::string name = std::filesystem::path(target).filename().string();
+        if (std::find(extractList.begin(), extractList.end(), name) == extractList.end())
+            firstRunDurability_->AddFile(copy.Release(), target);
+    } catch (const std::exception& e) {
+        copyFailed_ = true;
+        EngineLog::Error("copy failed " + source + ": " + e.what());
+    }
+    if (++loadedNum != static_cast<int>(loadTasks.size()))
+        return;
+    if (copyFailed_) {
+        ShowCopyError();
+        return;
+    }
+    EngineLog::Info("all loaded ~~~~~~");
+    extractTime = static_cast<float>(Time::realtimeSinceStartup());
+    ExtractFile();
 }
 
 void PatchScene::ShowCopyError() {

@@ -9,12 +9,15 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "boot/first_run_durability.h"
 #include "boot/patch_scene.h"
 #include "platform/base/path_inside.h"
 #include "platform/engine/log.h"
@@ -26,8 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The copy buffer of an entry's data.
-constexpr size_t kCopyBufferSize = 4095;
+// An entry's data is written in one piece up to this size, in pieces of it above.
+constexpr size_t kMostBuffered = size_t{1} << 20;
 
 struct Workers {
     std::mutex mutex;
@@ -79,6 +82,8 @@ class TargetFile {
         errno = error;
         return false;
     }
+    // Keeps the file and gives its descriptor, still open, to the caller.
+    int Keep() { return std::exchange(fd_, -1); }
 
   private:
     std::string path_;
@@ -148,58 +153,121 @@ void RequireRoomFor(const std::vector<FileEntry>& files, const std::string& outF
                                              needed, outFolder, free));
 }
 
-// Creates folders below outFolder, remembering the last one made.
+// Creates folders below the root, once each; the durability, if any, learns of each one
+// and of the folders above it up to the root, whose entries may be new.
 class FolderMaker {
   public:
+    FolderMaker(fs::path root, FirstRunDurability* durability)
+        : root_(std::move(root)), durability_(durability) {}
+
     void Ensure(const fs::path& folder) {
-        if (folder == last_)
+        if (folder == last_ || !made_.insert(folder).second) {
+            last_ = folder;
             return;
+        }
         fs::create_directories(folder);
         last_ = folder;
+        if (!durability_)
+            return;
+        for (fs::path up = folder; up != root_ && up.has_relative_path(); up = up.parent_path())
+            durability_->AddFolder(up);
     }
 
   private:
+    fs::path root_;
+    FirstRunDurability* durability_;
     fs::path last_;
+    std::set<fs::path> made_;
 };
 
-// Writes the entry's data to target; an entry that holds more than its header states
-// is stopped there, and a target left unfinished by any error is removed.
+// The buffer an entry's data is read into; it grows to the largest piece needed.
+class EntryBuffer {
+  public:
+    // Room for `size` bytes, at most kMostBuffered.
+    std::span<char> For(zip_uint64_t size) {
+        size_t wanted = static_cast<size_t>(std::min<zip_uint64_t>(size, kMostBuffered));
+        if (wanted > capacity_) {
+            bytes_ = std::make_unique_for_overwrite<char[]>(wanted);
+            capacity_ = wanted;
+        }
+        return {bytes_.get(), wanted};
+    }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+};
+
+// Fills `buffer` from the entry: fewer bytes only at its end.
+size_t ReadPiece(zip_file_t* entry, std::span<char> buffer, const std::string& path) {
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        zip_int64_t got = zip_fread(entry, buffer.data() + filled, buffer.size() - filled);
+        if (got < 0)
+            throw ExtractError(path, zip_file_strerror(entry));
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    return filled;
+}
+
+void WriteAll(int fd, std::span<const char> bytes, const std::string& target,
+              const std::string& path) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw ExtractError(
+                path, "cannot write " + target + ": " + std::strerror(n < 0 ? errno : EIO));
+        bytes = bytes.subspan(static_cast<size_t>(n));
+    }
+}
+
+// Whether the entry yields data beyond its stated size.
+bool HoldsMore(zip_file_t* entry, const std::string& path) {
+    char extra;
+    zip_int64_t got = zip_fread(entry, &extra, 1);
+    if (got < 0)
+        throw ExtractError(path, zip_file_strerror(entry));
+    return got > 0;
+}
+
+// Writes the entry's data to target in as few writes as the buffer allows; an entry that
+// holds more than its header states is stopped there, and a target left unfinished by any
+// error is removed. With a durability the file is handed to it, still open; otherwise it
+// is closed.
 void WriteEntry(zip_t* archive, const FileEntry& file, const std::string& target,
-                const std::string& path) {
+                const std::string& path, EntryBuffer& buffer, FirstRunDurability* durability) {
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, file.index, 0));
     if (!entry)
         throw ExtractError(path, zip_strerror(archive));
     TargetFile out(target);
     if (!out.opened())
         throw ExtractError(path, "cannot create " + target + ": " + std::strerror(errno));
-    char buffer[kCopyBufferSize];
-    for (zip_uint64_t total = 0;;) {
-        zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
-        if (got < 0)
-            throw ExtractError(path, zip_file_strerror(entry.get()));
+    for (zip_uint64_t left = file.size; left > 0;) {
+        std::span<char> piece = buffer.For(left);
+        size_t got = ReadPiece(entry.get(), piece, path);
         if (got == 0)
             break;
-        total += static_cast<zip_uint64_t>(got);
-        if (total > file.size)
-            throw ExtractError(path, fmt::format("entry \"{}\" holds more than the {} bytes "
-                                                 "its header states",
-                                                 file.name, file.size));
-        for (zip_int64_t written = 0; written < got;) {
-            ssize_t n = ::write(out.fd(), buffer + written, static_cast<size_t>(got - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw ExtractError(path, "cannot write " + target + ": " + std::strerror(errno));
-            written += n;
-        }
+        WriteAll(out.fd(), piece.first(got), target, path);
+        left -= got;
     }
-    if (!out.Complete())
+    if (HoldsMore(entry.get(), path))
+        throw ExtractError(path, fmt::format("entry \"{}\" holds more than the {} bytes "
+                                             "its header states",
+                                             file.name, file.size));
+    if (durability)
+        durability->AddFile(out.Keep(), target);
+    else if (!out.Complete())
         throw ExtractError(path, "cannot write " + target + ": " + std::strerror(errno));
 }
 
-void ExtractAndRemove(const std::string& archivePath, const std::string& targetFolder) {
+void ExtractAndRemove(const std::string& archivePath, const std::string& targetFolder,
+                      const std::shared_ptr<FirstRunDurability>& durability) {
     try {
-        PatchScene::ExtractZipFile(archivePath, targetFolder);
+        PatchScene::ExtractZipFile(archivePath, targetFolder, durability.get());
         std::error_code ignored;
         fs::remove(archivePath, ignored);
     } catch (const std::exception& e) {
@@ -212,8 +280,8 @@ void ExtractAndRemove(const std::string& archivePath, const std::string& targetF
 
 PatchScene::FreeSpaceQuery PatchScene::extractFreeSpace = FreeBytesIn;
 
-void PatchScene::ExtractZipFile(const std::string& archiveFilenameIn,
-                                const std::string& outFolder) {
+void PatchScene::ExtractZipFile(const std::string& archiveFilenameIn, const std::string& outFolder,
+                                FirstRunDurability* durability) {
     auto archive = OpenArchive(archiveFilenameIn);
     auto files = FileEntries(archive.get(), archiveFilenameIn, outFolder);
     RequireRoomFor(files, outFolder, archiveFilenameIn);
@@ -221,14 +289,15 @@ void PatchScene::ExtractZipFile(const std::string& archiveFilenameIn,
     showExtractProgress = beenStartThread.fetch_add(1) + 1 == needStartThread.load();
 
     fs::path root(outFolder);
-    FolderMaker folders;
+    FolderMaker folders(root, durability);
+    EntryBuffer buffer;
     for (const auto& file : files) {
         if (TheWorkers().stop)
             throw ExtractError(archiveFilenameIn, "stopped");
         fs::path target = root / file.name;
         if (target.has_parent_path())
             folders.Ensure(target.parent_path());
-        WriteEntry(archive.get(), file, target.string(), archiveFilenameIn);
+        WriteEntry(archive.get(), file, target.string(), archiveFilenameIn, buffer, durability);
         curExtractNum.fetch_add(1);
     }
     beenExtractZipNum.fetch_add(1);
@@ -262,7 +331,9 @@ void PatchScene::ExtractFile() {
         std::string archivePath = base + extractList[i];
         std::string targetFolder = base + extractFolders[i];
         fs::create_directories(targetFolder);
-        workers.threads.emplace_back(ExtractAndRemove, archivePath, targetFolder);
+        firstRunDurability_->AddFolder(targetFolder);
+        workers.threads.emplace_back(ExtractAndRemove, archivePath, targetFolder,
+                                     firstRunDurability_);
     }
 }
 
@@ -278,13 +349,29 @@ void PatchScene::FollowExtraction() {
     if (!showExtractProgress)
         return;
     ShowExtractProgress();
-    if (curExtractNum == totalExtractNum || beenExtractZipNum == needStartThread) {
+    if ((curExtractNum == totalExtractNum || beenExtractZipNum == needStartThread) &&
+        FirstRunDurable()) {
         float seconds = static_cast<float>(Time::realtimeSinceStartup()) - extractTime;
         EngineLog::Info(fmt::format("extract finished cost {}", seconds));
         extracting_ = false;
         showExtractProgress = false;
         OnAssetCopyOver();
     }
+}
+
+bool PatchScene::FirstRunDurable() {
+    if (!firstRunCommitted_) {
+        firstRunDurability_->CommitLast();
+        firstRunCommitted_ = true;
+    }
+    if (auto error = firstRunDurability_->TakeError()) {
+        EngineLog::Error("first-run copy failed: " + *error);
+        extracting_ = false;
+        showExtractProgress = false;
+        ShowCopyError();
+        return false;
+    }
+    return firstRunDurability_->IsDurable();
 }
 
 }  // namespace velmor

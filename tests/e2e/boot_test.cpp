@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "e2e/boot_fixture.h"
+#include "platform/base/durability_calls.h"
 #include "platform/base/read_whole_file.h"
+#include "platform/base/replace_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene.h"
 #include "platform/settings/settings_store.h"
@@ -70,6 +75,50 @@ TEST_F(BootTest, FirstStartCopiesExtractsRunsTheHotfixAndHandsOver) {
     EXPECT_EQ(Controller(), nullptr);
     EXPECT_EQ(shell->engine().scene().Find("UIPanel"), nullptr);
     EXPECT_FALSE(PatchScene::main->destroyed());
+}
+
+// The next start trusts the copy-done mark, so every copied and extracted file, and every
+// folder that got a new entry, is flushed before it is set; the archive, removed once
+// extracted, is not.
+TEST_F(BootTest, TheFirstRunFlushesItsFilesBeforeMarkingTheCopyDone) {
+    WritePackage("1.0.0", {{"Main.lua.txt", ReportingMain()}, {"a/b/Deep.lua.txt", "deep"}});
+    std::mutex mutex;
+    std::vector<std::string> events;
+    auto record = [&](const std::string& event) {
+        std::lock_guard lock(mutex);
+        events.push_back(event);
+    };
+    auto below = [&](const fs::path& path) {
+        return path.lexically_normal().lexically_relative(data).string();
+    };
+    DurabilityCalls system = SystemDurabilityCalls();
+    DurabilityCalls recording = system;
+    recording.syncData = [&, system](int fd, const fs::path& target) {
+        record(below(target));
+        return system.syncData(fd, target);
+    };
+    recording.syncFolder = [&, system](int fd, const fs::path& folder) {
+        record("folder " + below(folder));
+        return system.syncFolder(fd, folder);
+    };
+    struct Restore {
+        std::function<void()> done;
+        ~Restore() { done(); }
+    } restore{[&, previous = SetDurabilityCalls(recording)] {
+        shell.reset();  // nothing writes once the shell is gone
+        SetDurabilityCalls(previous);
+    }};
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Setting("10000_1.0.0") == 1; }));
+    record("mark");
+
+    std::lock_guard lock(mutex);
+    std::set<std::string> before(events.begin(), std::find(events.begin(), events.end(), "mark"));
+    for (const char* flushed :
+         {"version", "manifest", "LuaPath/Main.lua.txt", "LuaPath/a/b/Deep.lua.txt", "folder .",
+          "folder LuaPath", "folder LuaPath/a", "folder LuaPath/a/b"})
+        EXPECT_TRUE(before.count(flushed)) << flushed;
+    EXPECT_FALSE(before.count("LuaPath.zip"));
 }
 
 TEST_F(BootTest, NewerPackageShowsPageNineForHalfASecondThenCopies) {
@@ -274,6 +323,12 @@ TEST_F(BootTest, FailedCopyReachesTheErrorPage) {
     ASSERT_TRUE(RunUntilPage(PatchScene::BOOT_ERROR));
     RunFrames(30);
     EXPECT_EQ(Page(), PatchScene::BOOT_ERROR);
+    EXPECT_TRUE(Logged("copy failed " + (package / "manifest").string() + ": cannot read " +
+                       (package / "manifest").string() +
+                       ": opening failed (No such file or directory)"));
+    EXPECT_FALSE(fs::exists(data / "manifest"));
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_FALSE(IsReplacementTemporary(entry.path().filename().string())) << entry.path();
 
     std::ofstream(package / "manifest") << R"({"assetsList":[]})";
     Confirm();

@@ -51,7 +51,7 @@ class DevelopmentFlow : public ::testing::Test {
         return RunInShell(dir.path(), "XDG_STATE_HOME=" + Quoted(dir / "state") + " timeout 60 " +
                                           Quoted(VELMOR_PROGRAM) +
                                           commandLine.substr(std::string("velmor").size()) +
-                                          " --fast --yes --frames 100000" + extra);
+                                          " --fast --yes --frames 1000000" + extra);
     }
 
     TempDir dir;

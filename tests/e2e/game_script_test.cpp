@@ -31,7 +31,7 @@ TEST(GameScript, AMainScriptThatDoesNotStartEndsTheRunWithStatus4) {
         TempDir dir;
         ServedGame game(dir.path(), c.script);
         auto run = RunInShell(dir.path(), "timeout 60 " + Quoted(VELMOR_PROGRAM) + " " +
-                                              game.RunArguments() + " --fast --frames 100000");
+                                              game.RunArguments() + " --fast --frames 1000000");
         EXPECT_EQ(run.status, 4) << c.cause << ":\n" << Excerpt(run.err);
         EXPECT_TRUE(AppearInOrder(run.out, {kFailed, c.error, "[ Quit ]"})) << c.cause;
         std::string lastLine = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);

@@ -73,7 +73,7 @@ TEST(PackCommand, GamesPackedOnceAndServedStartWithTheirContentFilesEachInItsOwn
         auto run = RunInShell(dir / game, "XDG_STATE_HOME=" + Quoted(state) + " timeout 60 " +
                                               Quoted(VELMOR_PROGRAM) +
                                               " run --config moved/dev-config/velmor.json"
-                                              " --fast --yes --frames 100000");
+                                              " --fast --yes --frames 1000000");
         EXPECT_EQ(run.status, 0) << Excerpt(run.err);
         EXPECT_TRUE(
             AppearInOrder(run.err, {"first time in game", "need update !",

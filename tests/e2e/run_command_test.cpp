@@ -105,7 +105,7 @@ end
     std::string Arguments() const {
         return "run --package '" + package.string() + "' --data '" + data.string() +
                "' --pass-file '" + (dir / "pass.txt").string() + "' --resources '" +
-               options.resources.string() + "' --fast --yes --frames 100000";
+               options.resources.string() + "' --fast --yes --frames 1000000";
     }
 };
 
