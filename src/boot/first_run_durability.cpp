@@ -1,5 +1,13 @@
 #include "boot/first_run_durability.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/base/file_error.h"
+
 namespace velmor {
 
 namespace fs = std::filesystem;
@@ -13,25 +21,11 @@ fs::path FolderOf(const fs::path& path) {
 }  // namespace
 
 void FirstRunDurability::AddFile(int fd, const fs::path& target) {
-    DurabilityWorker* waitOn = nullptr;
-    uint64_t waitFor = 0;
-    {
-        std::lock_guard lock(mutex_);
-        Worker& worker = workers_[current_];
-        worker.durability.AddFile(fd, target);
-        folders_.insert(FolderOf(target));
-        if (++pending_ < kFilesPerBatch)
-            return;
-        pending_ = 0;
-        current_ = (current_ + 1) % kWorkers;
-        worker.committed = worker.durability.CommitBatch();
-        if (worker.committed > kBatchesInFlight) {
-            waitOn = &worker.durability;
-            waitFor = worker.committed - kBatchesInFlight;
-        }
-    }
-    if (waitOn)
-        waitOn->WaitFor(waitFor);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+    std::lock_guard lock(mutex_);
+    files_.push_back(target);
+    folders_.insert(FolderOf(target));
 }
 
 void FirstRunDurability::AddFolder(const fs::path& folder) {
@@ -41,10 +35,20 @@ void FirstRunDurability::AddFolder(const fs::path& folder) {
 
 void FirstRunDurability::CommitLast() {
     std::lock_guard lock(mutex_);
+    size_t next = 0;
+    for (const auto& file : files_) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw FileError(
+                "cannot open " + file.string() + " to make it durable: " + std::strerror(errno),
+                std::error_code(errno, std::generic_category()));
+        workers_[next++ % kWorkers].durability.AddFile(fd, file);
+    }
+    files_.clear();
     for (const auto& folder : folders_)
-        workers_.front().durability.AddFolder(folder);
+        workers_[next++ % kWorkers].durability.AddFolder(folder);
     for (Worker& worker : workers_)
-        worker.last = worker.committed = worker.durability.CommitBatch();
+        worker.last = worker.durability.CommitBatch();
 }
 
 bool FirstRunDurability::IsDurable() const {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -360,11 +361,18 @@ void PatchScene::FollowExtraction() {
 }
 
 bool PatchScene::FirstRunDurable() {
+    std::optional<std::string> error;
     if (!firstRunCommitted_) {
-        firstRunDurability_->CommitLast();
         firstRunCommitted_ = true;
+        try {
+            firstRunDurability_->CommitLast();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
-    if (auto error = firstRunDurability_->TakeError()) {
+    if (!error)
+        error = firstRunDurability_->TakeError();
+    if (error) {
         EngineLog::Error("first-run copy failed: " + *error);
         extracting_ = false;
         showExtractProgress = false;
