@@ -3,10 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include "platform/base/file_error.h"
+#include <utility>
 
 namespace velmor {
 
@@ -20,6 +17,8 @@ fs::path FolderOf(const fs::path& path) {
 
 }  // namespace
 
+// A write-back error that nobody has seen yet is reported to the next flush of the file
+// even through a descriptor opened later, so closing here loses none.
 void FirstRunDurability::AddFile(int fd, const fs::path& target) {
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
@@ -36,15 +35,8 @@ void FirstRunDurability::AddFolder(const fs::path& folder) {
 void FirstRunDurability::CommitLast() {
     std::lock_guard lock(mutex_);
     size_t next = 0;
-    for (const auto& file : files_) {
-        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError(
-                "cannot open " + file.string() + " to make it durable: " + std::strerror(errno),
-                std::error_code(errno, std::generic_category()));
-        workers_[next++ % kWorkers].durability.AddFile(fd, file);
-    }
-    files_.clear();
+    for (const auto& file : std::exchange(files_, {}))
+        workers_[next++ % kWorkers].durability.AddClosedFile(file);
     for (const auto& folder : folders_)
         workers_[next++ % kWorkers].durability.AddFolder(folder);
     for (Worker& worker : workers_)

@@ -17,7 +17,7 @@ namespace velmor {
 // done. Each file handed over (the copies from the main thread, the scripts from the
 // extraction worker) has its writes started at once and is closed, so the extraction runs at
 // the speed of the disk's cache and holds no descriptor; when the copy and extraction end,
-// CommitLast opens the files again and kWorkers durability workers flush them side by side
+// kWorkers durability workers open them again and flush them side by side
 // (so that their flushes share journal commits), then each folder that got new entries,
 // once. The boot moves on once every worker's batch is durable. Feeding is serialised by a
 // lock; the checks need none.
@@ -29,8 +29,7 @@ class FirstRunDurability {
     void AddFile(int fd, const std::filesystem::path& target);
     // A folder made: its entry in the folder above it is flushed.
     void AddFolder(const std::filesystem::path& folder);
-    // Hands the files and folders over to the workers as their one batch each; throws
-    // FileError naming a file that cannot be opened again.
+    // Hands the files and folders over to the workers as their one batch each.
     void CommitLast();
     // Whether the batches are durable (false before CommitLast).
     bool IsDurable() const;

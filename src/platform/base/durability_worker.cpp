@@ -38,6 +38,13 @@ void SyncFolder(const fs::path& folder) {
         Throw(folder, "syncing the folder", error);
 }
 
+int OpenToFlush(const fs::path& target) {
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Throw(target, "opening the file", errno);
+    return fd;
+}
+
 void SyncData(int fd, const fs::path& target) {
     int result = CurrentDurabilityCalls().syncData(fd, target);
     int error = errno;
@@ -65,6 +72,10 @@ void DurabilityWorker::AddFile(int fd, const fs::path& target) {
     struct stat status {};
     uint64_t size = ::fstat(fd, &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
     Push({.file = {fd, target, size}, .commit = std::nullopt});
+}
+
+void DurabilityWorker::AddClosedFile(const fs::path& target) {
+    Push({.file = {-1, target, 0}, .commit = std::nullopt});
 }
 
 void DurabilityWorker::AddFolder(const fs::path& folder) {
@@ -143,14 +154,16 @@ void DurabilityWorker::Work(std::deque<Item>& items) {
 void DurabilityWorker::FlushFiles(std::vector<File>& files) {
     if (!failed())
         for (const File& file : files)
-            ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (file.fd >= 0)
+                ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     for (const File& file : files) {
         if (failed()) {
-            ::close(file.fd);
+            if (file.fd >= 0)
+                ::close(file.fd);
             continue;
         }
         try {
-            SyncData(file.fd, file.target);
+            SyncData(file.fd >= 0 ? file.fd : OpenToFlush(file.target), file.target);
         } catch (const std::exception& e) {
             Fail(e);
         }

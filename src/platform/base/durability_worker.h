@@ -41,6 +41,9 @@ class DurabilityWorker {
     // A file already renamed into place at `target`, still open: the worker flushes its
     // data (syncData) and closes it.
     void AddFile(int fd, const std::filesystem::path& target);
+    // A file in place at `target` and closed (its writes started): the worker opens it when
+    // its turn comes, so a batch of any size holds one descriptor at a time.
+    void AddClosedFile(const std::filesystem::path& target);
     // A folder whose entries changed (a rename into it): flushed once per batch, unless it
     // is no longer there by then.
     void AddFolder(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 #include "platform/base/durability_worker.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -66,6 +67,33 @@ TEST_F(DurabilityWorkerTest, FlushesFilesThenEachFolderOnceThenRunsTheLastStepIn
                                             "folder " + dir.path().filename().string()));
     EXPECT_EQ(ReadWholeFile(dir / "record"), ",1,2");
     EXPECT_EQ(ReadWholeFile(dir / "a/four"), "a/four");
+}
+
+// A first run hands over thousands of closed files: the worker opens one at a time, so the
+// batch fits under a descriptor limit far below its size; a file gone is an error naming it.
+TEST_F(DurabilityWorkerTest, ClosedFilesAreOpenedOneAtATimeAndAFileGoneIsNamed) {
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_EQ(::close(OpenWritten(dir / "many" / std::to_string(i), "x")), 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    for (int i = 0; i < kFiles; ++i)
+        worker.AddClosedFile(dir / "many" / std::to_string(i));
+    worker.WaitFor(worker.CommitBatch());
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(worker.durableBatch(), 1u);
+    EXPECT_FALSE(worker.TakeError());
+    EXPECT_EQ(calls.events().size(), static_cast<size_t>(kFiles));
+
+    worker.AddClosedFile(dir / "gone");
+    worker.WaitFor(worker.CommitBatch());
+    auto error = worker.TakeError();
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, ::testing::HasSubstr((dir / "gone").string()));
+    EXPECT_EQ(worker.durableBatch(), 1u);
 }
 
 TEST_F(DurabilityWorkerTest, AnEmptyBatchStillRunsItsLastStepInTurnAndAFolderGoneIsSkipped) {
