@@ -140,6 +140,7 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onLoadUpdate = std::move(onLoadUpdateCall);
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
+    paths_ = ContentPathChecker(persistentPath);
     if (verifyDigests)
         digestThreads_ = StreamingSha256::HoldThreads();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
@@ -187,7 +188,7 @@ void AssetsDownloader::DownLoadAssets() {
     taskDic[std::to_string(index)] = true;
     const ManifestConfig& entry = totalList[index];
     std::string assetPath = ToAssetPath(entry.path);
-    switch (RefusedContentPath(persistentPath, assetPath)) {
+    switch (paths_.Refused(assetPath)) {
         case ContentPathRefusal::OutsideRoot:
             FailAttempt(index, assetPath,
                         "the path " + entry.path + " leaves the storage root; nothing is fetched");

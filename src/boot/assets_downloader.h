@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "boot/content_path.h"
 #include "boot/records/manifest_list.h"
 #include "platform/engine/component.h"
 
@@ -173,6 +174,8 @@ class AssetsDownloader : public Component {
     std::shared_ptr<const void> digestThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
+    // What the files may be written as, below persistentPath (set when the download starts).
+    ContentPathChecker paths_{""};
 };
 
 }  // namespace velmor

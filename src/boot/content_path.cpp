@@ -27,20 +27,42 @@ bool IsShellFileName(const std::string& name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-}  // namespace
-
-ContentPathRefusal RefusedContentPath(const std::filesystem::path& root,
-                                      std::string_view assetPath) {
-    auto real = RealNameBelow(root, assetPath);
+// Compared on the real name, so "./version" or a link to the root cannot reach them.
+ContentPathRefusal RefusedRealName(const std::optional<std::filesystem::path>& real) {
     if (!real)
         return ContentPathRefusal::OutsideRoot;
-    // Compared on the real name, so "./version" or a link to the root cannot reach them.
     const std::filesystem::path& name = *real;
     bool atTheRoot = std::distance(name.begin(), name.end()) == 1;
     if ((atTheRoot && IsShellFileName(name.string())) ||
         IsReplacementTemporary(name.filename().string()))
         return ContentPathRefusal::ShellFile;
     return ContentPathRefusal::None;
+}
+
+}  // namespace
+
+ContentPathRefusal RefusedContentPath(const std::filesystem::path& root,
+                                      std::string_view assetPath) {
+    return RefusedRealName(RealNameBelow(root, assetPath));
+}
+
+ContentPathRefusal ContentPathChecker::Refused(std::string_view assetPath) {
+    if (!IsRelativeInside(assetPath))
+        return ContentPathRefusal::OutsideRoot;
+    const std::filesystem::path relative = std::filesystem::path(assetPath).lexically_normal();
+    const std::filesystem::path name = relative.filename();
+    std::error_code error;
+    if (name.empty() || name == "." ||
+        std::filesystem::symlink_status(root_ / relative, error).type() ==
+            std::filesystem::file_type::symlink)
+        return RefusedContentPath(root_, assetPath);
+    const std::string folder = relative.parent_path().string();
+    auto known = folders_.find(folder);
+    if (known == folders_.end())
+        known = folders_.emplace(folder, RealNameBelow(root_, folder.empty() ? "." : folder)).first;
+    if (!known->second)
+        return ContentPathRefusal::OutsideRoot;
+    return RefusedRealName((*known->second / name).lexically_normal());
 }
 
 }  // namespace velmor

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace velmor {
 
@@ -23,5 +26,20 @@ inline constexpr std::string_view kRemovalRecordName = "obsolete_files.json";
 // below the storage root.
 ContentPathRefusal RefusedContentPath(const std::filesystem::path& root,
                                       std::string_view assetPath);
+
+// RefusedContentPath for the many files of one update: the real place of each folder is
+// resolved once (an update of 1,000 files in 20 folders resolved every folder of every path
+// 1,000 times), while a file that is itself a link is resolved whole, as ever.
+class ContentPathChecker {
+  public:
+    explicit ContentPathChecker(std::filesystem::path root) : root_(std::move(root)) {}
+    ContentPathRefusal Refused(std::string_view assetPath);
+
+  private:
+    std::filesystem::path root_;
+    // By folder below the root: its real place relative to the real root, or nothing when
+    // that is outside.
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> folders_;
+};
 
 }  // namespace velmor

@@ -17,6 +17,9 @@ TEST(ContentPath, UpdatesMayNotReachTheShellsOwnFilesNorLeaveTheRoot) {
     const fs::path root = dir / "root";
     fs::create_directories(root / "LuaPath");
     fs::create_directory_symlink(root, root / "self");
+    fs::create_directories(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", root / "out");
+    fs::create_symlink(dir / "outside" / "file", root / "file-out");
     using R = ContentPathRefusal;
     struct Case {
         std::string path;
@@ -44,9 +47,17 @@ TEST(ContentPath, UpdatesMayNotReachTheShellsOwnFilesNorLeaveTheRoot) {
         {"version.txt", R::None},
         {"settings.db.bak", R::None},
         {"ui/bg.ab", R::None},
+        {"out/bg.ab", R::OutsideRoot},
+        {"self/out/bg.ab", R::OutsideRoot},
+        {"file-out", R::OutsideRoot},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RefusedContentPath(root, c.path), c.refusal) << c.path;
+    // The checker of an update answers as the function does, also for a folder seen again.
+    ContentPathChecker checker(root);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases) {
+            EXPECT_EQ(RefusedContentPath(root, c.path), c.refusal) << c.path;
+            EXPECT_EQ(checker.Refused(c.path), c.refusal) << c.path << " (checker)";
+        }
 }
 
 }  // namespace
