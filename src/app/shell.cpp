@@ -16,6 +16,7 @@
 #include "devtools/gm.h"
 #include "devtools/log_writer.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/program_folder.h"
 #include "platform/base/read_whole_file.h"
 #include "platform/base/replace_file.h"
 #include "platform/base/secret_texts.h"
@@ -84,12 +85,6 @@ void RequirePublisherWhereNeeded(const ShellOptions& options) {
 }
 
 }  // namespace
-
-fs::path ProgramFolder() {
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : exe.parent_path();
-}
 
 std::vector<fs::path> BundledFolderCandidates(const fs::path& installed, const fs::path& inSource) {
     return {(ProgramFolder() / VELMOR_SHARE_FROM_PROGRAM / installed).lexically_normal(),

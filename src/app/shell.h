@@ -57,8 +57,6 @@ struct ShellOptions {
     bool draws() const { return window || offscreen || screenshots.has_value(); }
 };
 
-// The folder of the running program.
-std::filesystem::path ProgramFolder();
 // Where a folder that ships with the program may be, in the order to look: installed
 // (PREFIX/share/velmor/<installed>, found from the program's own folder), then the
 // source tree the program was built from (<inSource>), for a build that is not installed.
