@@ -1,6 +1,11 @@
 #include "platform/render/render_window.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <array>
 #include <vector>
@@ -22,6 +27,39 @@ bool ShowsNothingUnasked() {
     return (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested);
 }
 
+// SDL unloads the display and OpenGL drivers when the video stops, and the memory they
+// keep to the end is then held by code the leak checker can neither see nor name. Under
+// the address sanitizer every library loaded by then stays loaded until exit.
+void KeepDriversLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+// The session bus library keeps a buffer it never frees from the video's start; the leak
+// checker skips what is allocated while the window and its renderer open.
+class DriverAllocationsUnchecked {
+  public:
+#ifdef __SANITIZE_ADDRESS__
+    DriverAllocationsUnchecked() {
+        __lsan_disable();
+    }
+    ~DriverAllocationsUnchecked() {
+        __lsan_enable();
+    }
+#else
+    DriverAllocationsUnchecked() {}
+#endif
+    DriverAllocationsUnchecked(const DriverAllocationsUnchecked&) = delete;
+    DriverAllocationsUnchecked& operator=(const DriverAllocationsUnchecked&) = delete;
+};
+
 }  // namespace
 
 RenderWindow::RenderWindow(const RenderWindowOptions& options) : visible_(options.visible) {
@@ -38,6 +76,7 @@ RenderWindow::~RenderWindow() {
 }
 
 void RenderWindow::Open(const RenderWindowOptions& options) {
+    DriverAllocationsUnchecked drivers;
     if (!visible_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -56,6 +95,7 @@ void RenderWindow::Open(const RenderWindowOptions& options) {
     if (!window_)
         Fail("no window");
     CreateRenderer(options.vsync);
+    KeepDriversLoaded();
 }
 
 void RenderWindow::CreateRenderer(bool vsync) {
