@@ -147,12 +147,10 @@ void StreamingSha256::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
     block = nullptr;
 }
 
-// A body smaller than a block is digested here: a digest thread's wake-up would cost more
-// than the digest.
 void StreamingSha256::Feed::End(const std::shared_ptr<Feed>& self) {
     if (!block || block->empty())
         return;
-    if (thread) {
+    if (thread || block->size() > kInlineBytes) {
         HandBlock(self);
         return;
     }

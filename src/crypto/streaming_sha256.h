@@ -14,14 +14,17 @@ namespace velmor {
 // is never kept in memory); each full block goes to a digest thread, and the rest when the
 // body ends. At most kBlocksInFlight blocks of one digest wait for their thread: beyond
 // that the arriving side waits, so a digest that falls behind holds the transfer back
-// rather than filling memory. A body smaller than a block is digested on the arriving side
-// when it ends. Digests take the digest threads in turn, so the files downloaded at once
+// rather than filling memory. A body of at most kInlineBytes is digested on the arriving
+// side when it ends. Digests take the digest threads in turn, so the files downloaded at once
 // are digested side by side, each by one thread in order; a thread starts with the first
 // block handed to it and is joined once nothing holds it.
 class StreamingSha256 {
   public:
-    static constexpr size_t kBlockBytes = size_t{64} << 10;
-    static constexpr size_t kBlocksInFlight = 64;
+    // Large enough that a 200 MiB body is 800 hand-overs, not 3,200.
+    static constexpr size_t kBlockBytes = size_t{256} << 10;
+    static constexpr size_t kBlocksInFlight = 16;
+    // Digesting this much costs less than a digest thread's wake-up.
+    static constexpr size_t kInlineBytes = size_t{64} << 10;
     // As many as the downloader fetches files at once.
     static constexpr size_t kDigestThreads = 4;
 
