@@ -351,7 +351,7 @@ void AssetsDownloader::ClearDroppedInTheWay(const ManifestConfig& entry,
             continue;
         std::error_code error;
         if (fs::symlink_status(file, error).type() == fs::file_type::directory ||
-            !ObsoleteFileRemover::RemoveFile(root, droppedPath, droppedPath))
+            !ObsoleteFileRemover::RemoveFile(paths_, droppedPath, droppedPath))
             continue;
         auto folder = file.parent_path();
         while (IsWithin(place, folder) && fs::is_empty(folder, error) && fs::remove(folder, error))

@@ -33,6 +33,7 @@ ContentPathRefusal RefusedContentPath(const std::filesystem::path& root,
 class ContentPathChecker {
   public:
     explicit ContentPathChecker(std::filesystem::path root) : root_(std::move(root)) {}
+    const std::filesystem::path& root() const { return root_; }
     ContentPathRefusal Refused(std::string_view assetPath);
 
   private:

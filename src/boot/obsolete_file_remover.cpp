@@ -53,8 +53,9 @@ void ObsoleteFileRemover::DeleteRecord(const fs::path& storageRoot) {
 
 void ObsoleteFileRemover::RemoveAll() {
     size_t done = 0;
+    ContentPathChecker paths(storageRoot_);
     for (const auto& entry : entries_) {
-        RemoveFile(storageRoot_, ToAssetPath(entry.path), entry.path);
+        RemoveFile(paths, ToAssetPath(entry.path), entry.path);
         Pause(PausePoint::ObsoleteFileRemoved, ++done);
     }
     DeleteRecord(storageRoot_);
@@ -62,9 +63,9 @@ void ObsoleteFileRemover::RemoveAll() {
     finished_.store(true, std::memory_order_release);
 }
 
-bool ObsoleteFileRemover::RemoveFile(const fs::path& storageRoot, const std::string& assetPath,
+bool ObsoleteFileRemover::RemoveFile(ContentPathChecker& paths, const std::string& assetPath,
                                      const std::string& entryPath) {
-    switch (RefusedContentPath(storageRoot, assetPath)) {
+    switch (paths.Refused(assetPath)) {
         case ContentPathRefusal::OutsideRoot:
             Log::Warning("obsolete file " + entryPath +
                          " not removed: its path leaves the storage root");
@@ -76,7 +77,7 @@ bool ObsoleteFileRemover::RemoveFile(const fs::path& storageRoot, const std::str
         case ContentPathRefusal::None:
             break;
     }
-    fs::path file = storageRoot / assetPath;
+    fs::path file = paths.root() / assetPath;
     std::error_code error;
     if (fs::remove(file, error)) {
         Log::Info("removed obsolete file " + file.string());

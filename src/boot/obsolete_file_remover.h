@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "boot/content_path.h"
 #include "boot/records/manifest_list.h"
 
 namespace velmor {
@@ -37,9 +38,10 @@ class ObsoleteFileRemover {
         const std::filesystem::path& storageRoot, const std::vector<ManifestConfig>& saved);
     static void DeleteRecord(const std::filesystem::path& storageRoot);
 
-    // Removes the file of one entry (an asset path, "/" between folders), logged; refused
-    // outside the storage root and for the shell's own files. True when it was removed.
-    static bool RemoveFile(const std::filesystem::path& storageRoot, const std::string& assetPath,
+    // Removes the file of one entry (an asset path, "/" between folders) below the checker's
+    // root, logged; refused outside the root and for the shell's own files. True when it was
+    // removed.
+    static bool RemoveFile(ContentPathChecker& paths, const std::string& assetPath,
                            const std::string& entryPath);
 
   private:
