@@ -164,9 +164,11 @@ StaleTemporarySweep RemoveStaleTemporaries(const fs::path& folder) {
     fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
                                            error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        // The name first: a content folder holds thousands of files and only the
+        // temporaries are worth a look at their type.
         std::error_code typeError;
-        if (entry->symlink_status(typeError).type() != fs::file_type::regular ||
-            !IsReplacementTemporary(entry->path().filename().string()))
+        if (!IsReplacementTemporary(entry->path().filename().string()) ||
+            entry->symlink_status(typeError).type() != fs::file_type::regular)
             continue;
         std::error_code removeError;
         if (fs::remove(entry->path(), removeError))
