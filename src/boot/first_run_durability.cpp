@@ -17,14 +17,48 @@ fs::path FolderOf(const fs::path& path) {
 
 }  // namespace
 
-// A write-back error that nobody has seen yet is reported to the next flush of the file
-// even through a descriptor opened later, so closing here loses none.
+FirstRunDurability::~FirstRunDurability() {
+    StopStarting();
+}
+
 void FirstRunDurability::AddFile(int fd, const fs::path& target) {
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    ::close(fd);
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (!starter_.joinable())
+        starter_ = std::thread([this] { StartWrites(); });
+    startRoom_.wait(lock, [&] { return toStart_.size() < kStartsWaiting; });
+    toStart_.push_back(fd);
     files_.push_back(target);
     folders_.insert(FolderOf(target));
+    lock.unlock();
+    startWaiting_.notify_one();
+}
+
+// A write-back error that nobody has seen yet is reported to the next flush of the file
+// even through a descriptor opened later, so closing here loses none.
+void FirstRunDurability::StartWrites() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        startWaiting_.wait(lock, [&] { return stopStarting_ || !toStart_.empty(); });
+        if (toStart_.empty())
+            return;
+        int fd = toStart_.front();
+        toStart_.pop_front();
+        lock.unlock();
+        startRoom_.notify_one();
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(fd);
+        lock.lock();
+    }
+}
+
+void FirstRunDurability::StopStarting() {
+    {
+        std::lock_guard lock(mutex_);
+        stopStarting_ = true;
+    }
+    startWaiting_.notify_one();
+    if (starter_.joinable())
+        starter_.join();
 }
 
 void FirstRunDurability::AddFolder(const fs::path& folder) {
@@ -33,6 +67,7 @@ void FirstRunDurability::AddFolder(const fs::path& folder) {
 }
 
 void FirstRunDurability::CommitLast() {
+    StopStarting();
     std::lock_guard lock(mutex_);
     size_t next = 0;
     for (const auto& file : std::exchange(files_, {}))
