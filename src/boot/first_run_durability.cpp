@@ -26,27 +26,33 @@ void FirstRunDurability::AddFile(int fd, const fs::path& target) {
     if (!starter_.joinable())
         starter_ = std::thread([this] { StartWrites(); });
     startRoom_.wait(lock, [&] { return toStart_.size() < kStartsWaiting; });
-    toStart_.push_back(fd);
-    files_.push_back(target);
+    toStart_.push_back({fd, target});
     folders_.insert(FolderOf(target));
     lock.unlock();
     startWaiting_.notify_one();
 }
 
 // A write-back error that nobody has seen yet is reported to the next flush of the file
-// even through a descriptor opened later, so closing here loses none.
+// even through a descriptor opened later, so closing here loses none. A batch ended here is
+// not waited for: CommitLast's last batch comes after it on the same worker.
 void FirstRunDurability::StartWrites() {
     std::unique_lock lock(mutex_);
     for (;;) {
         startWaiting_.wait(lock, [&] { return stopStarting_ || !toStart_.empty(); });
         if (toStart_.empty())
             return;
-        int fd = toStart_.front();
+        auto [fd, target] = std::move(toStart_.front());
         toStart_.pop_front();
         lock.unlock();
         startRoom_.notify_one();
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         ::close(fd);
+        Worker& worker = workers_[nextWorker_++ % kWorkers];
+        worker.durability.AddClosedFile(target);
+        if (++worker.sinceCommit == kFilesPerBatch) {
+            worker.durability.CommitBatch();
+            worker.sinceCommit = 0;
+        }
         lock.lock();
     }
 }
@@ -70,8 +76,6 @@ void FirstRunDurability::CommitLast() {
     StopStarting();
     std::lock_guard lock(mutex_);
     size_t next = 0;
-    for (const auto& file : std::exchange(files_, {}))
-        workers_[next++ % kWorkers].durability.AddClosedFile(file);
     for (const auto& folder : folders_)
         workers_[next++ % kWorkers].durability.AddFolder(folder);
     for (Worker& worker : workers_)
