@@ -199,6 +199,8 @@ TEST_F(ImageDownloaderTest, AFailingTaskIsSentThreeTimesThenTheBatchFails) {
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(downloader->isDownloadError);
+    // The request for a may still be on its way when the batch fails.
+    RunUntil([&] { return server.requestCount() >= 4; });
     RunFrames(5);
     EXPECT_EQ(server.requestCount(), 4u);  // three for the missing image, one for a
     EXPECT_EQ(downloader->failedDic.at("missing"), 3);
