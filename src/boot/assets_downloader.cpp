@@ -206,14 +206,18 @@ void AssetsDownloader::DownLoadAssets() {
     // A longer body stops at once; a shorter one fails the size check.
     request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
     std::shared_ptr<StreamingSha256> digest;
-    if (verifyDigests) {
-        digest = std::make_shared<StreamingSha256>();
-        request->set_bodyObserver(digest->MakeFeeder());
-    }
     std::shared_ptr<FileDownloadHandler> file;
     try {
         file = PrepareFile(entry, assetPath);
         request->set_downloadHandler(file);
+        if (verifyDigests) {
+            // The digest threads write the body as they digest it: the transfer thread only
+            // copies each piece once, into the digest's blocks.
+            digest = std::make_shared<StreamingSha256>(
+                [file](const uint8_t* data, size_t size) { return file->Write(data, size); });
+            request->set_bodyObserver(digest->MakeFeeder(),
+                                      WebRequest::ObserverRole::WritesTheFile);
+        }
         request->SendWebRequest();
     } catch (const std::exception& e) {
         if (IsOutOfSpace(e))

@@ -16,11 +16,12 @@ namespace velmor {
 
 // One digest. The arriving side alone touches the block being filled and `thread`; the
 // lock guards `pending` and `failed`, and orders the digest threads' updates of `digest`
-// before the owner's end of it.
+// (and the sink's work) before the owner's end of it.
 struct StreamingSha256::Feed {
     using Block = std::vector<uint8_t>;
 
     Sha256 digest;
+    Sink sink;
     std::mutex mutex;
     std::condition_variable read;
     size_t pending = 0;
@@ -32,12 +33,33 @@ struct StreamingSha256::Feed {
     void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
     void HandBlock(const std::shared_ptr<Feed>& self);
     void End(const std::shared_ptr<Feed>& self);
+    // Gives the bytes to the sink, if any, and then to the digest; false when either failed.
+    bool Take(const uint8_t* data, size_t size);
     // Until fewer than `limit` blocks wait to be read.
     void WaitRead(size_t limit = 1) {
         std::unique_lock lock(mutex);
         read.wait(lock, [&] { return pending < limit; });
     }
+    bool Failed() {
+        std::lock_guard lock(mutex);
+        return failed;
+    }
+    void ThrowIfSinkFailed() {
+        if (sink && Failed())
+            throw CryptoError("the body could not be taken");
+    }
 };
+
+bool StreamingSha256::Feed::Take(const uint8_t* data, size_t size) {
+    if (sink && !sink(data, size))
+        return false;
+    try {
+        digest.Update(data, size);
+    } catch (const CryptoError&) {
+        return false;
+    }
+    return true;
+}
 
 // A digest thread. Only digests hold one, never the thread itself, so it is never joined
 // from itself.
@@ -102,12 +124,7 @@ class StreamingSha256::DigestThread {
     }
 
     static void Read(Feed& feed, const Feed::Block& block) {
-        bool failed = false;
-        try {
-            feed.digest.Update(block.data(), block.size());
-        } catch (const CryptoError&) {
-            failed = true;
-        }
+        bool failed = feed.Failed() || !feed.Take(block.data(), block.size());
         {
             std::lock_guard lock(feed.mutex);
             feed.failed = feed.failed || failed;
@@ -125,6 +142,7 @@ class StreamingSha256::DigestThread {
 
 void StreamingSha256::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* data,
                                 size_t size) {
+    ThrowIfSinkFailed();
     while (size > 0) {
         if (!block) {
             block = std::make_shared<Block>();
@@ -148,17 +166,27 @@ void StreamingSha256::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
 }
 
 void StreamingSha256::Feed::End(const std::shared_ptr<Feed>& self) {
-    if (!block || block->empty())
-        return;
-    if (thread || block->size() > kInlineBytes) {
-        HandBlock(self);
-        return;
+    if (block && !block->empty()) {
+        if (thread || block->size() > kInlineBytes) {
+            HandBlock(self);
+        } else {
+            bool taken = Take(block->data(), block->size());
+            std::lock_guard lock(mutex);
+            failed = failed || !taken;
+        }
     }
-    digest.Update(block->data(), block->size());
     block = nullptr;
+    if (!sink)
+        return;
+    WaitRead();
+    ThrowIfSinkFailed();
 }
 
 StreamingSha256::StreamingSha256() : feed_(std::make_shared<Feed>()) {}
+
+StreamingSha256::StreamingSha256(Sink sink) : StreamingSha256() {
+    feed_->sink = std::move(sink);
+}
 
 StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
     return [feed = feed_](const uint8_t* data, size_t size) {
@@ -177,8 +205,10 @@ std::string StreamingSha256::HexDigest() {
             throw CryptoError("the SHA-256 digest failed");
     }
     if (feed_->block) {
-        feed_->digest.Update(feed_->block->data(), feed_->block->size());
+        bool taken = feed_->Take(feed_->block->data(), feed_->block->size());
         feed_->block = nullptr;
+        if (!taken)
+            throw CryptoError("the SHA-256 digest failed");
     }
     return feed_->digest.HexDigest();
 }

@@ -18,6 +18,12 @@ namespace velmor {
 // side when it ends. Digests take the digest threads in turn, so the files downloaded at once
 // are digested side by side, each by one thread in order; a thread starts with the first
 // block handed to it and is joined once nothing holds it.
+//
+// With a sink, each block is given to the sink before it is digested, in order, on the
+// thread that digests it (a download's file: its writes then leave the transfer thread, and
+// the bytes are copied once either way). The end of the body then waits until the sink has
+// had every block. Once the sink refuses a block, nothing more goes to it or to the digest,
+// and the feeder raises CryptoError at its next call.
 class StreamingSha256 {
   public:
     // Large enough that a 200 MiB body is 800 hand-overs, not 3,200.
@@ -29,11 +35,14 @@ class StreamingSha256 {
     static constexpr size_t kDigestThreads = 4;
 
     using Feeder = std::function<void(const uint8_t* data, size_t size)>;
+    // False when the block could not be taken.
+    using Sink = std::function<bool(const uint8_t* data, size_t size)>;
 
     StreamingSha256();
+    explicit StreamingSha256(Sink sink);
 
     // What the arriving side calls with each piece, and with a size of 0 when the body
-    // ends. It may wait for the digest threads (kBlocksInFlight).
+    // ends. It may wait for the digest threads (kBlocksInFlight, and with a sink at the end).
     Feeder MakeFeeder();
     // 64 lower-case hexadecimal digits, once the pieces are over (their last call
     // happens-before this one); waits for the digest threads, and digests itself what the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -104,6 +105,65 @@ TEST(StreamingSha256, CopiesEachPieceSoItsBufferMayBeReusedAtOnce) {
     });
     transfer.join();
     EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(whole));
+}
+
+// With a sink (a download's file), every byte reaches it in order, on the digest threads or
+// inline, by the time the end of the body returns; the digest is that of the same bytes.
+TEST(StreamingSha256, GivesEveryPieceToItsSinkInOrderBeforeTheEndReturns) {
+    constexpr size_t block = StreamingSha256::kBlockBytes;
+    for (size_t size : {size_t{0}, size_t{100}, StreamingSha256::kInlineBytes + 1, block,
+                        block * StreamingSha256::kBlocksInFlight * 2 + 7}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 131 % 251);
+        std::string sunk;
+        StreamingSha256 digest([&](const uint8_t* data, size_t length) {
+            sunk.append(reinterpret_cast<const char*>(data), length);
+            return true;
+        });
+        std::string seenAtTheEnd;
+        std::thread transfer([&, feeder = digest.MakeFeeder()] {
+            std::vector<uint8_t> buffer(16 << 10);
+            for (size_t at = 0; at < size; at += buffer.size()) {
+                size_t piece = std::min(buffer.size(), size - at);
+                std::copy_n(bytes.data() + at, piece, buffer.begin());
+                feeder(buffer.data(), piece);
+            }
+            feeder(nullptr, 0);
+            seenAtTheEnd = sunk;
+        });
+        transfer.join();
+        EXPECT_EQ(seenAtTheEnd, bytes) << size;
+        EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size;
+    }
+}
+
+// A sink that refuses a block (a full disk) gets nothing more, and the arriving side learns
+// of it at its next piece or at the end, so the transfer stops.
+TEST(StreamingSha256, ASinkThatRefusesStopsTheBodyAtTheNextPieceOrTheEnd) {
+    const std::string piece(StreamingSha256::kBlockBytes, 'p');
+    const auto* data = reinterpret_cast<const uint8_t*>(piece.data());
+    std::atomic<int> calls{0};
+    StreamingSha256 digest([&](const uint8_t*, size_t) { return ++calls == 1; });
+    auto feeder = digest.MakeFeeder();
+    bool stopped = false;
+    for (int i = 0; i < 64 && !stopped; ++i) {
+        try {
+            feeder(data, piece.size());
+        } catch (const CryptoError&) {
+            stopped = true;
+        }
+    }
+    if (!stopped) {
+        EXPECT_THROW(feeder(nullptr, 0), CryptoError);
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_THROW(digest.HexDigest(), CryptoError);
+
+    StreamingSha256 small([](const uint8_t*, size_t) { return false; });
+    auto smallFeeder = small.MakeFeeder();
+    smallFeeder(data, 10);
+    EXPECT_THROW(smallFeeder(nullptr, 0), CryptoError);
 }
 
 // RFC 8032, section 7.1, test 1: the key is read from its PKCS#8 PEM form.

@@ -20,7 +20,8 @@ namespace velmor {
 // main thread and then to Place, flushing it later (a batch of files at a time).
 //
 // One handler serves one request. Open runs on the main thread when the request is
-// sent; Write and Close on the transfer thread; error(), errorCode(), written() and Place
+// sent; Write and Close on the transfer thread (Write on another thread, in order, where
+// the request's body observer writes the file); error(), errorCode(), written() and Place
 // on the main thread once the request is done.
 class FileDownloadHandler {
   public:

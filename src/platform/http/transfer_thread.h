@@ -41,7 +41,8 @@ struct Transfer {
     // Sees each piece of the body as it arrives, and the end of the body, on the transfer
     // thread. Declared after `body`, so that it ends before the bytes it may be reading.
     std::function<void(const uint8_t*, size_t)> bodyObserver;
-    std::string reason;  // reason phrase of the last status line
+    bool observerWritesFile = false;  // the observer writes the file's body itself
+    std::string reason;               // reason phrase of the last status line
     // Of the last answer (a redirect's are dropped), names in lower case.
     std::vector<std::pair<std::string, std::string>> responseHeaders;
     long responseCode = 0;

@@ -72,7 +72,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         if (!transfer.bodyStarted)
             BeginBody(transfer);
         if (transfer.bodyToFile) {
-            if (!transfer.file->Write(first, bytes))
+            if (!transfer.observerWritesFile && !transfer.file->Write(first, bytes))
                 return 0;
             if (transfer.bodyObserver)
                 transfer.bodyObserver(first, bytes);
@@ -80,7 +80,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
             size_t stored = transfer.body.size();
             MakeRoom(transfer, bytes);
             transfer.body.insert(transfer.body.end(), first, first + bytes);
-            if (transfer.bodyObserver)
+            if (transfer.bodyObserver && !transfer.observerWritesFile)
                 transfer.bodyObserver(transfer.body.data() + stored, bytes);
         }
     } catch (const std::exception&) {
@@ -358,10 +358,13 @@ void WebRequest::set_downloadHandler(std::shared_ptr<FileDownloadHandler> handle
     file_ = std::move(handler);
 }
 
-void WebRequest::set_bodyObserver(BodyObserver observer) {
+void WebRequest::set_bodyObserver(BodyObserver observer, ObserverRole role) {
     if (sent_ || disposed_)
         throw std::logic_error("the body observer is set before sending");
+    if (role == ObserverRole::WritesTheFile && !observer)
+        throw std::logic_error("an observer that writes the file is needed to write it");
     bodyObserver_ = std::move(observer);
+    observerRole_ = role;
 }
 
 void WebRequest::SendWebRequest() {
@@ -399,6 +402,7 @@ void WebRequest::Configure(Transfer& transfer) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodySize_));
     }
     transfer.bodyObserver = std::move(bodyObserver_);
+    transfer.observerWritesFile = file_ && observerRole_ == ObserverRole::WritesTheFile;
     if (file_)
         // Fewer, larger writes: a file's body costs a system call per piece.
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kFileBufferBytes);

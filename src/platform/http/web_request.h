@@ -69,8 +69,15 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // them. With a download handler the bytes (of a body that goes to the file, seen after
     // they are written, or of an error page kept in memory) are valid only during the
     // call. An exception it raises ends the transfer with a network error.
+    //
+    // ObserverRole::WritesTheFile (with a download handler): the observer, not the request,
+    // writes a body that goes to the file, calling the handler's Write itself, in order and
+    // on one thread at a time, so the writes may leave the transfer thread; it has written
+    // every piece when it returns from the end of the body, and raises when a write failed
+    // (the handler's error() says why). It does not see an error page.
     using BodyObserver = std::function<void(const uint8_t* data, size_t size)>;
-    void set_bodyObserver(BodyObserver observer);
+    enum class ObserverRole { Reads, WritesTheFile };
+    void set_bodyObserver(BodyObserver observer, ObserverRole role = ObserverRole::Reads);
 
     // Set before sending; null keeps the body in memory.
     const std::shared_ptr<FileDownloadHandler>& downloadHandler() const { return file_; }
@@ -117,6 +124,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     int timeout_ = 0;
     uint64_t maxBodySize_ = 0;
     BodyObserver bodyObserver_;
+    ObserverRole observerRole_ = ObserverRole::Reads;
     bool sent_ = false;
     bool aborted_ = false;
     bool disposed_ = false;
