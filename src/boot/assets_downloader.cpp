@@ -13,7 +13,9 @@
 #include "boot/obsolete_file_remover.h"
 #include "boot/patch_scene.h"
 #include "boot/pause_points.h"
-#include "crypto/streaming_sha256.h"
+#include "crypto/crypto_errors.h"
+#include "crypto/sha256.h"
+#include "platform/base/block_pipeline.h"
 #include "platform/base/durability_worker.h"
 #include "platform/base/file_error.h"
 #include "platform/base/path_inside.h"
@@ -37,7 +39,7 @@ constexpr std::chrono::milliseconds kResumeCommitInterval{200};
 namespace fs = std::filesystem;
 
 // Why the body is not the file the signed manifest states, or "" when it is.
-std::string DigestMismatch(StreamingSha256& digest, const std::string& expected) {
+std::string DigestMismatch(Sha256& digest, const std::string& expected) {
     std::string sha256;
     try {
         sha256 = digest.HexDigest();
@@ -48,6 +50,20 @@ std::string DigestMismatch(StreamingSha256& digest, const std::string& expected)
         return "";
     return "the SHA-256 of the received file is " + sha256 + " where the signed manifest states " +
            expected;
+}
+
+// A block of a body: written to its file, then digested when the file is verified.
+bool Take(FileDownloadHandler& file, Sha256* digest, const uint8_t* data, size_t size) {
+    if (!file.Write(data, size))
+        return false;
+    if (!digest)
+        return true;
+    try {
+        digest->Update(data, size);
+    } catch (const CryptoError&) {
+        return false;
+    }
+    return true;
 }
 
 // Whether `inner` is `outer` or below it (both lexically normal).
@@ -141,8 +157,7 @@ void AssetsDownloader::StarDownLoad(Callback onSaveOverCall, Callback /*onDownlo
     onError = std::move(onErrorCall);
     persistentPath = Application::persistentDataPath();
     paths_ = ContentPathChecker(persistentPath);
-    if (verifyDigests)
-        digestThreads_ = StreamingSha256::HoldThreads();
+    pipelineThreads_ = BlockPipeline::HoldThreads();
     PatchScene::Log("312000::GAME_CLIENT_UPDATE_BEGIN_DOWN", "90", "log|StarDownLoad");
     QueueRecordedFiles();
     StartTasks();
@@ -205,19 +220,18 @@ void AssetsDownloader::DownLoadAssets() {
     request->set_timeout(kRequestTimeoutSeconds);
     // A longer body stops at once; a shorter one fails the size check.
     request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
-    std::shared_ptr<StreamingSha256> digest;
+    std::shared_ptr<Sha256> digest = verifyDigests ? std::make_shared<Sha256>() : nullptr;
     std::shared_ptr<FileDownloadHandler> file;
+    std::shared_ptr<BlockPipeline> body;
     try {
         file = PrepareFile(entry, assetPath);
         request->set_downloadHandler(file);
-        if (verifyDigests) {
-            // The digest threads write the body as they digest it: the transfer thread only
-            // copies each piece once, into the digest's blocks.
-            digest = std::make_shared<StreamingSha256>(
-                [file](const uint8_t* data, size_t size) { return file->Write(data, size); });
-            request->set_bodyObserver(digest->MakeFeeder(),
-                                      WebRequest::ObserverRole::WritesTheFile);
-        }
+        // The pipeline threads write the body (and digest it) as it arrives: the transfer
+        // thread only copies each piece once, into the pipeline's blocks.
+        body = std::make_shared<BlockPipeline>([file, digest](const uint8_t* data, size_t size) {
+            return Take(*file, digest.get(), data, size);
+        });
+        request->set_bodyObserver(body->MakeFeeder(), WebRequest::ObserverRole::WritesTheFile);
         request->SendWebRequest();
     } catch (const std::exception& e) {
         if (IsOutOfSpace(e))
@@ -229,14 +243,14 @@ void AssetsDownloader::DownLoadAssets() {
     }
     std::weak_ptr<Object> self = weak_from_this();
     CoroutineReplacer::Instance()->AddLoading(
-        request, [self, this, index, request, file, assetPath, digest] {
+        request, [self, this, index, request, file, assetPath, body, digest] {
             auto alive = self.lock();
             if (!alive || destroyed()) {
                 request->Dispose();
                 return;
             }
             inFlight_.erase(request);
-            OnAssetLoaded(index, request, *file, assetPath, digest.get());
+            OnAssetLoaded(index, request, *file, assetPath, *body, digest.get());
         });
     inFlight_.insert(request);
 }
@@ -266,13 +280,13 @@ void AssetsDownloader::MakeFolders(const fs::path& folder) {
 
 void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
                                      FileDownloadHandler& file, const std::string& assetPath,
-                                     StreamingSha256* digest) {
+                                     BlockPipeline& body, Sha256* digest) {
     std::string failure;
     std::string spaceFolder;
     bool unverified = false;
     if (!request->isHttpError() && IsSuccess(*request)) {
         const ManifestConfig& entry = totalList[index];
-        failure = CheckedBody(entry, file, digest, unverified);
+        failure = CheckedBody(entry, file, body, digest, unverified);
         if (failure.empty()) {
             try {
                 ClearDroppedInTheWay(entry, assetPath, DroppedPlace::AtThePlace);
@@ -301,8 +315,10 @@ void AssetsDownloader::OnAssetLoaded(size_t index, const std::shared_ptr<WebRequ
 // Why the written file is not the entry's, or "" when it is. Checked before the rename,
 // so a short or forged file never replaces one.
 std::string AssetsDownloader::CheckedBody(const ManifestConfig& entry,
-                                          const FileDownloadHandler& file, StreamingSha256* digest,
-                                          bool& unverified) const {
+                                          const FileDownloadHandler& file, BlockPipeline& body,
+                                          Sha256* digest, bool& unverified) const {
+    if (!body.Finish())
+        return "the body of " + file.path().string() + " could not be written: " + file.error();
     if (static_cast<int64_t>(file.written()) != entry.size)
         return "received " + std::to_string(file.written()) + " bytes where the manifest states " +
                std::to_string(entry.size);

@@ -20,9 +20,10 @@
 
 namespace velmor {
 
+class BlockPipeline;
 class DurabilityWorker;
 class FileDownloadHandler;
-class StreamingSha256;
+class Sha256;
 class WebRequest;
 
 // The counting of a file found finished in the resume record, waiting for the next frame.
@@ -132,10 +133,10 @@ class AssetsDownloader : public Component {
                                                      const std::string& assetPath);
     void MakeFolders(const std::filesystem::path& folder);
     void OnAssetLoaded(size_t index, const std::shared_ptr<WebRequest>& request,
-                       FileDownloadHandler& file, const std::string& assetPath,
-                       StreamingSha256* digest);
+                       FileDownloadHandler& file, const std::string& assetPath, BlockPipeline& body,
+                       Sha256* digest);
     std::string CheckedBody(const ManifestConfig& entry, const FileDownloadHandler& file,
-                            StreamingSha256* digest, bool& unverified) const;
+                            BlockPipeline& body, Sha256* digest, bool& unverified) const;
     void ClearDroppedInTheWay(const ManifestConfig& entry, const std::string& assetPath,
                               DroppedPlace which);
     void PlaceAsset(FileDownloadHandler& file, const std::string& assetPath);
@@ -170,8 +171,8 @@ class AssetsDownloader : public Component {
     // Committed and not yet known durable, oldest first.
     std::deque<CommittedBatch> batches_;
     std::unique_ptr<DurabilityWorker> durability_;
-    // The digest threads, held while files are verified.
-    std::shared_ptr<const void> digestThreads_;
+    // The pipeline threads that write (and digest) the bodies, held while downloading.
+    std::shared_ptr<const void> pipelineThreads_;
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
     // What the files may be written as, below persistentPath (set when the download starts).

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
+
 #include <cstdint>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "crypto/base64.h"
 #include "crypto/content_keys.h"
@@ -15,7 +13,6 @@
 #include "crypto/ed25519_private_key.h"
 #include "crypto/sha256.h"
 #include "crypto/signed_record.h"
-#include "crypto/streaming_sha256.h"
 
 namespace velmor {
 namespace {
@@ -45,125 +42,6 @@ TEST(Sha256, KnowsTheFormOfItsDigests) {
     for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
                                    std::string(63, 'a') + "g", std::string()})
         EXPECT_FALSE(Sha256::IsHexDigest(bad)) << bad;
-}
-
-// The transfer thread feeds it pieces of the body and then the end; the main thread takes
-// the digest.
-TEST(StreamingSha256, GivesTheDigestOfWhatArrivedWhateverItsSizeAndPieces) {
-    constexpr size_t block = StreamingSha256::kBlockBytes;
-    for (size_t size : {size_t{0}, size_t{1}, block - 1, block, block + 1, 3 * block + 17}) {
-        std::string bytes(size, '\0');
-        for (size_t i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>(i * 131 % 251);
-        for (bool ended : {true, false}) {
-            StreamingSha256 digest;
-            std::thread transfer([&, feeder = digest.MakeFeeder()] {
-                auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-                for (size_t at = 0, piece = 1; at < size;
-                     at += piece, piece = piece * 7 % 40000 + 1)
-                    feeder(data + at, std::min(piece, size - at));
-                if (ended)
-                    feeder(nullptr, 0);
-            });
-            transfer.join();
-            EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size << (ended ? " ended" : "");
-        }
-    }
-}
-
-// Pieces that do not follow one another in memory are digested in their order.
-TEST(StreamingSha256, ReadsPiecesFromSeparateBuffersInTheirOrder) {
-    const std::string first(StreamingSha256::kBlockBytes / 2 + 3, 'f');
-    const std::string second(StreamingSha256::kBlockBytes + 5, 's');
-    StreamingSha256 digest;
-    {
-        auto feeder = digest.MakeFeeder();
-        for (const auto* piece : {&first, &second, &first})
-            feeder(reinterpret_cast<const uint8_t*>(piece->data()), piece->size());
-        feeder(nullptr, 0);
-    }
-    EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(first + second + first));
-}
-
-// A body written to a file as it arrives is not kept: each piece is valid only during the
-// call, and the buffer is reused for the next one, far beyond the blocks in flight.
-TEST(StreamingSha256, CopiesEachPieceSoItsBufferMayBeReusedAtOnce) {
-    const size_t size = StreamingSha256::kBlockBytes * StreamingSha256::kBlocksInFlight * 4 + 99;
-    std::string whole(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        whole[i] = static_cast<char>(i * 131 % 251);
-    StreamingSha256 digest;
-    std::thread transfer([&, feeder = digest.MakeFeeder()] {
-        std::vector<uint8_t> buffer(16 << 10);
-        for (size_t at = 0; at < size; at += buffer.size()) {
-            size_t piece = std::min(buffer.size(), size - at);
-            std::copy_n(whole.data() + at, piece, buffer.begin());
-            feeder(buffer.data(), piece);
-            std::fill(buffer.begin(), buffer.end(), uint8_t{0xee});
-        }
-        feeder(nullptr, 0);
-    });
-    transfer.join();
-    EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(whole));
-}
-
-// With a sink (a download's file), every byte reaches it in order, on the digest threads or
-// inline, by the time the end of the body returns; the digest is that of the same bytes.
-TEST(StreamingSha256, GivesEveryPieceToItsSinkInOrderBeforeTheEndReturns) {
-    constexpr size_t block = StreamingSha256::kBlockBytes;
-    for (size_t size : {size_t{0}, size_t{100}, StreamingSha256::kInlineBytes + 1, block,
-                        block * StreamingSha256::kBlocksInFlight * 2 + 7}) {
-        std::string bytes(size, '\0');
-        for (size_t i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>(i * 131 % 251);
-        std::string sunk;
-        StreamingSha256 digest([&](const uint8_t* data, size_t length) {
-            sunk.append(reinterpret_cast<const char*>(data), length);
-            return true;
-        });
-        std::string seenAtTheEnd;
-        std::thread transfer([&, feeder = digest.MakeFeeder()] {
-            std::vector<uint8_t> buffer(16 << 10);
-            for (size_t at = 0; at < size; at += buffer.size()) {
-                size_t piece = std::min(buffer.size(), size - at);
-                std::copy_n(bytes.data() + at, piece, buffer.begin());
-                feeder(buffer.data(), piece);
-            }
-            feeder(nullptr, 0);
-            seenAtTheEnd = sunk;
-        });
-        transfer.join();
-        EXPECT_EQ(seenAtTheEnd, bytes) << size;
-        EXPECT_EQ(digest.HexDigest(), Sha256::HexOf(bytes)) << size;
-    }
-}
-
-// A sink that refuses a block (a full disk) gets nothing more, and the arriving side learns
-// of it at its next piece or at the end, so the transfer stops.
-TEST(StreamingSha256, ASinkThatRefusesStopsTheBodyAtTheNextPieceOrTheEnd) {
-    const std::string piece(StreamingSha256::kBlockBytes, 'p');
-    const auto* data = reinterpret_cast<const uint8_t*>(piece.data());
-    std::atomic<int> calls{0};
-    StreamingSha256 digest([&](const uint8_t*, size_t) { return ++calls == 1; });
-    auto feeder = digest.MakeFeeder();
-    bool stopped = false;
-    for (int i = 0; i < 64 && !stopped; ++i) {
-        try {
-            feeder(data, piece.size());
-        } catch (const CryptoError&) {
-            stopped = true;
-        }
-    }
-    if (!stopped) {
-        EXPECT_THROW(feeder(nullptr, 0), CryptoError);
-    }
-    EXPECT_EQ(calls, 2);
-    EXPECT_THROW(digest.HexDigest(), CryptoError);
-
-    StreamingSha256 small([](const uint8_t*, size_t) { return false; });
-    auto smallFeeder = small.MakeFeeder();
-    smallFeeder(data, 10);
-    EXPECT_THROW(smallFeeder(nullptr, 0), CryptoError);
 }
 
 // RFC 8032, section 7.1, test 1: the key is read from its PKCS#8 PEM form.

@@ -119,10 +119,18 @@ class SignedUpdateTest : public BootTest {
     }
 
     // What storage holds is the installed content or verified update files, and no
-    // temporary file is left.
+    // temporary file is left once the downloads still in flight when the page showed end.
     void ExpectNothingForgedKept() {
+        auto temporaries = [&] {
+            std::vector<std::string> found;
+            for (const auto& name : FilesBelow(data))
+                if (IsReplacementTemporary(fs::path(name).filename().string()))
+                    found.push_back(name);
+            return found;
+        };
+        EXPECT_TRUE(RunUntil([&] { return temporaries().empty(); }))
+            << ::testing::PrintToString(temporaries());
         for (const auto& name : FilesBelow(data)) {
-            EXPECT_FALSE(IsReplacementTemporary(fs::path(name).filename().string())) << name;
             fs::path update = dir / "1.0.1/server/res" / name;
             fs::path installed = dir / "1.0.0/server/res" / name;
             if (!fs::exists(update))

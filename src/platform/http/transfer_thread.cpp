@@ -145,7 +145,9 @@ void TransferThread::Finish(const std::shared_ptr<Transfer>& transfer, CURLcode 
     if (transfer->file) {
         curl_off_t announced = -1;
         curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        transfer->file->Close(result == CURLE_OK && transfer->responseCode < 400, announced);
+        // An observer that failed at the end (one that writes the file) failed the transfer.
+        transfer->file->Close(transfer->result == CURLE_OK && transfer->responseCode < 400,
+                              announced);
     }
     transfer->done.store(true, std::memory_order_release);
 }

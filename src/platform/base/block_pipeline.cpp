@@ -1,4 +1,4 @@
-#include "crypto/streaming_sha256.h"
+#include "platform/base/block_pipeline.h"
 
 #include <algorithm>
 #include <array>
@@ -9,85 +9,74 @@
 #include <utility>
 #include <vector>
 
-#include "crypto/crypto_errors.h"
-#include "crypto/sha256.h"
-
 namespace velmor {
 
-// One digest. The arriving side alone touches the block being filled and `thread`; the
-// lock guards `pending` and `failed`, and orders the digest threads' updates of `digest`
-// (and the sink's work) before the owner's end of it.
-struct StreamingSha256::Feed {
+// One stream. The arriving side alone touches the block being filled and `thread`; the
+// lock guards `pending` and `failed`, and orders the consumer's work on the pipeline
+// thread before the arriving side's end and the owner's Finish.
+struct BlockPipeline::Feed {
     using Block = std::vector<uint8_t>;
 
-    Sha256 digest;
-    Sink sink;
+    Consumer consumer;
     std::mutex mutex;
     std::condition_variable read;
     size_t pending = 0;
     bool failed = false;
 
     std::shared_ptr<Block> block;
-    std::shared_ptr<DigestThread> thread;
+    std::shared_ptr<PipelineThread> thread;
 
     void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
     void HandBlock(const std::shared_ptr<Feed>& self);
     void End(const std::shared_ptr<Feed>& self);
-    // Gives the bytes to the sink, if any, and then to the digest; false when either failed.
+    // Gives the bytes to the consumer unless it refused before; false when it refuses now.
     bool Take(const uint8_t* data, size_t size);
-    // Until fewer than `limit` blocks wait to be read.
-    void WaitRead(size_t limit = 1) {
-        std::unique_lock lock(mutex);
-        read.wait(lock, [&] { return pending < limit; });
+    void MarkFailed() {
+        std::lock_guard lock(mutex);
+        failed = true;
     }
     bool Failed() {
         std::lock_guard lock(mutex);
         return failed;
     }
-    void ThrowIfSinkFailed() {
-        if (sink && Failed())
-            throw CryptoError("the body could not be taken");
+    void ThrowIfFailed() {
+        if (Failed())
+            throw BlockPipelineError("the stream's consumer refused a block");
+    }
+    // Until fewer than `limit` blocks wait to be read.
+    void WaitRead(size_t limit = 1) {
+        std::unique_lock lock(mutex);
+        read.wait(lock, [&] { return pending < limit; });
     }
 };
 
-bool StreamingSha256::Feed::Take(const uint8_t* data, size_t size) {
-    if (sink && !sink(data, size))
-        return false;
-    try {
-        digest.Update(data, size);
-    } catch (const CryptoError&) {
-        return false;
-    }
-    return true;
-}
-
-// A digest thread. Only digests hold one, never the thread itself, so it is never joined
+// A pipeline thread. Only streams hold one, never the thread itself, so it is never joined
 // from itself.
-class StreamingSha256::DigestThread {
+class BlockPipeline::PipelineThread {
   public:
-    // The next of the digest threads in turn, started when it is not running. The
+    // The next of the pipeline threads in turn, started when it is not running. The
     // registry is never destroyed, so a transfer that ends while the process does finds it.
-    static std::shared_ptr<DigestThread> Shared() {
+    static std::shared_ptr<PipelineThread> Shared() {
         struct Registry {
             std::mutex mutex;
-            std::array<std::weak_ptr<DigestThread>, kDigestThreads> threads;
+            std::array<std::weak_ptr<PipelineThread>, kThreads> threads;
             size_t next = 0;
         };
         static auto* registry = new Registry;
         std::lock_guard lock(registry->mutex);
         auto& slot = registry->threads[registry->next];
-        registry->next = (registry->next + 1) % kDigestThreads;
+        registry->next = (registry->next + 1) % kThreads;
         auto thread = slot.lock();
         if (!thread) {
-            thread = std::make_shared<DigestThread>();
+            thread = std::make_shared<PipelineThread>();
             slot = thread;
         }
         return thread;
     }
 
-    DigestThread() : thread_([this] { Run(); }) {}
+    PipelineThread() : thread_([this] { Run(); }) {}
     // Reads what is queued, then ends.
-    ~DigestThread() {
+    ~PipelineThread() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -124,10 +113,10 @@ class StreamingSha256::DigestThread {
     }
 
     static void Read(Feed& feed, const Feed::Block& block) {
-        bool failed = feed.Failed() || !feed.Take(block.data(), block.size());
+        bool taken = feed.Take(block.data(), block.size());
         {
             std::lock_guard lock(feed.mutex);
-            feed.failed = feed.failed || failed;
+            feed.failed = feed.failed || !taken;
             --feed.pending;
         }
         feed.read.notify_all();
@@ -140,9 +129,12 @@ class StreamingSha256::DigestThread {
     std::thread thread_;
 };
 
-void StreamingSha256::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* data,
-                                size_t size) {
-    ThrowIfSinkFailed();
+bool BlockPipeline::Feed::Take(const uint8_t* data, size_t size) {
+    return !Failed() && consumer(data, size);
+}
+
+void BlockPipeline::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size) {
+    ThrowIfFailed();
     while (size > 0) {
         if (!block) {
             block = std::make_shared<Block>();
@@ -157,38 +149,32 @@ void StreamingSha256::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t
     }
 }
 
-void StreamingSha256::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
+void BlockPipeline::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
     if (!thread)
-        thread = DigestThread::Shared();
+        thread = PipelineThread::Shared();
     WaitRead(kBlocksInFlight);
     thread->Hand(self, std::move(block));
     block = nullptr;
 }
 
-void StreamingSha256::Feed::End(const std::shared_ptr<Feed>& self) {
+void BlockPipeline::Feed::End(const std::shared_ptr<Feed>& self) {
     if (block && !block->empty()) {
         if (thread || block->size() > kInlineBytes) {
             HandBlock(self);
-        } else {
-            bool taken = Take(block->data(), block->size());
-            std::lock_guard lock(mutex);
-            failed = failed || !taken;
+        } else if (!Take(block->data(), block->size())) {
+            MarkFailed();
         }
     }
     block = nullptr;
-    if (!sink)
-        return;
     WaitRead();
-    ThrowIfSinkFailed();
+    ThrowIfFailed();
 }
 
-StreamingSha256::StreamingSha256() : feed_(std::make_shared<Feed>()) {}
-
-StreamingSha256::StreamingSha256(Sink sink) : StreamingSha256() {
-    feed_->sink = std::move(sink);
+BlockPipeline::BlockPipeline(Consumer consumer) : feed_(std::make_shared<Feed>()) {
+    feed_->consumer = std::move(consumer);
 }
 
-StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
+BlockPipeline::Feeder BlockPipeline::MakeFeeder() {
     return [feed = feed_](const uint8_t* data, size_t size) {
         if (size == 0)
             feed->End(feed);
@@ -197,26 +183,20 @@ StreamingSha256::Feeder StreamingSha256::MakeFeeder() {
     };
 }
 
-std::string StreamingSha256::HexDigest() {
+bool BlockPipeline::Finish() {
     feed_->WaitRead();
-    {
-        std::lock_guard lock(feed_->mutex);
-        if (feed_->failed)
-            throw CryptoError("the SHA-256 digest failed");
-    }
     if (feed_->block) {
-        bool taken = feed_->Take(feed_->block->data(), feed_->block->size());
+        if (!feed_->Take(feed_->block->data(), feed_->block->size()))
+            feed_->MarkFailed();
         feed_->block = nullptr;
-        if (!taken)
-            throw CryptoError("the SHA-256 digest failed");
     }
-    return feed_->digest.HexDigest();
+    return !feed_->Failed();
 }
 
-std::shared_ptr<const void> StreamingSha256::HoldThreads() {
-    auto held = std::make_shared<std::vector<std::shared_ptr<DigestThread>>>();
-    for (size_t i = 0; i < kDigestThreads; ++i)
-        held->push_back(DigestThread::Shared());
+std::shared_ptr<const void> BlockPipeline::HoldThreads() {
+    auto held = std::make_shared<std::vector<std::shared_ptr<PipelineThread>>>();
+    for (size_t i = 0; i < kThreads; ++i)
+        held->push_back(PipelineThread::Shared());
     return held;
 }
 
