@@ -159,7 +159,7 @@ void BlockPipeline::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
 
 void BlockPipeline::Feed::End(const std::shared_ptr<Feed>& self) {
     if (block && !block->empty()) {
-        if (thread || block->size() > kInlineBytes) {
+        if (thread) {
             HandBlock(self);
         } else if (!Take(block->data(), block->size())) {
             MarkFailed();

@@ -20,17 +20,15 @@ struct BlockPipelineError : std::runtime_error {
 // kBlockBytes goes to a pipeline thread, and the rest when the stream ends. At most
 // kBlocksInFlight blocks of one stream wait for their thread: beyond that the arriving side
 // waits, so a consumer that falls behind (a slow disk) holds the transfer back rather than
-// filling memory. A stream of at most kInlineBytes is consumed on the arriving side when it
-// ends. Streams take the pipeline threads in turn, so the files downloaded at once are
-// consumed side by side, each by one thread in order; a thread starts with the first block
-// handed to it and is joined once nothing holds it.
+// filling memory. A stream that fits in one block is consumed on the arriving side when it
+// ends: the end would wait for the thread as long as the work takes. Streams take the pipeline
+// threads in turn, so the files downloaded at once are consumed side by side, each by one thread in
+// order; a thread starts with the first block handed to it and is joined once nothing holds it.
 class BlockPipeline {
   public:
     // Large enough that a 200 MiB body is 800 hand-overs, not 3,200.
     static constexpr size_t kBlockBytes = size_t{256} << 10;
     static constexpr size_t kBlocksInFlight = 16;
-    // Consuming this much costs less than a pipeline thread's wake-up.
-    static constexpr size_t kInlineBytes = size_t{64} << 10;
     // As many as the downloader fetches files at once.
     static constexpr size_t kThreads = 4;
 

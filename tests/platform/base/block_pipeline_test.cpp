@@ -38,8 +38,8 @@ void Feed(const BlockPipeline::Feeder& feeder, const std::string& bytes, bool en
 // The consumer gets every byte in order, on the pipeline threads or inline, whatever the
 // size: by the end of the stream when the feeder is told of it, by Finish when it is not.
 TEST(BlockPipeline, GivesEveryByteInOrderByTheEndOfTheStream) {
-    for (size_t size : {size_t{0}, size_t{1}, BlockPipeline::kInlineBytes + 1, kBlock - 1, kBlock,
-                        kBlock + 1, kBlock * BlockPipeline::kBlocksInFlight * 3 + 17}) {
+    for (size_t size : {size_t{0}, size_t{1}, kBlock / 2, kBlock - 1, kBlock, kBlock + 1,
+                        kBlock * BlockPipeline::kBlocksInFlight * 3 + 17}) {
         const std::string bytes = Patterned(size);
         for (bool ended : {true, false}) {
             std::string taken;
