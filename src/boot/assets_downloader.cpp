@@ -52,14 +52,10 @@ std::string DigestMismatch(Sha256& digest, const std::string& expected) {
            expected;
 }
 
-// A block of a body: written to its file, then digested when the file is verified.
-bool Take(FileDownloadHandler& file, Sha256* digest, const uint8_t* data, size_t size) {
-    if (!file.Write(data, size))
-        return false;
-    if (!digest)
-        return true;
+// A block of a verified body, after it was written to its file.
+bool Digest(Sha256& digest, const uint8_t* data, size_t size) {
     try {
-        digest->Update(data, size);
+        digest.Update(data, size);
     } catch (const CryptoError&) {
         return false;
     }
@@ -228,9 +224,15 @@ void AssetsDownloader::DownLoadAssets() {
         request->set_downloadHandler(file);
         // The pipeline threads write the body (and digest it) as it arrives: the transfer
         // thread only copies each piece once, into the pipeline's blocks.
-        body = std::make_shared<BlockPipeline>([file, digest](const uint8_t* data, size_t size) {
-            return Take(*file, digest.get(), data, size);
-        });
+        BlockPipeline::Consumer write = [file](const uint8_t* data, size_t size) {
+            return file->Write(data, size);
+        };
+        BlockPipeline::Consumer digestBlock;
+        if (digest)
+            digestBlock = [digest](const uint8_t* data, size_t size) {
+                return Digest(*digest, data, size);
+            };
+        body = std::make_shared<BlockPipeline>(std::move(write), std::move(digestBlock));
         request->set_bodyObserver(body->MakeFeeder(), WebRequest::ObserverRole::WritesTheFile);
         request->SendWebRequest();
     } catch (const std::exception& e) {
@@ -318,7 +320,8 @@ std::string AssetsDownloader::CheckedBody(const ManifestConfig& entry,
                                           const FileDownloadHandler& file, BlockPipeline& body,
                                           Sha256* digest, bool& unverified) const {
     if (!body.Finish())
-        return "the body of " + file.path().string() + " could not be written: " + file.error();
+        return "the body of " + file.path().string() + " could not be written or digested" +
+               (file.error().empty() ? "" : ": " + file.error());
     if (static_cast<int64_t>(file.written()) != entry.size)
         return "received " + std::to_string(file.written()) + " bytes where the manifest states " +
                std::to_string(entry.size);

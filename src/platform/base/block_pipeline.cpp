@@ -12,15 +12,17 @@
 namespace velmor {
 
 // One stream. The arriving side alone touches the block being filled and `thread`; the
-// lock guards `pending` and `failed`, and orders the consumer's work on the pipeline
+// lock guards the counts and `failed`, and orders the consumers' work on the pipeline
 // thread before the arriving side's end and the owner's Finish.
 struct BlockPipeline::Feed {
     using Block = std::vector<uint8_t>;
 
-    Consumer consumer;
+    Consumer first;
+    Consumer then;
     std::mutex mutex;
     std::condition_variable read;
-    size_t pending = 0;
+    size_t pending = 0;    // blocks handed over that a consumer has still to take
+    size_t unwritten = 0;  // of those, the ones the first consumer has still to take
     bool failed = false;
 
     std::shared_ptr<Block> block;
@@ -29,8 +31,10 @@ struct BlockPipeline::Feed {
     void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
     void HandBlock(const std::shared_ptr<Feed>& self);
     void End(const std::shared_ptr<Feed>& self);
-    // Gives the bytes to the consumer unless it refused before; false when it refuses now.
-    bool Take(const uint8_t* data, size_t size);
+    // The one block of a stream that fits in it, at its end.
+    void TakeOnArrivingSide(const std::shared_ptr<Feed>& self);
+    // Gives the bytes to a consumer unless one refused before; false when it refuses now.
+    bool Take(const Consumer& consumer, const uint8_t* data, size_t size);
     void MarkFailed() {
         std::lock_guard lock(mutex);
         failed = true;
@@ -47,6 +51,20 @@ struct BlockPipeline::Feed {
     void WaitRead(size_t limit = 1) {
         std::unique_lock lock(mutex);
         read.wait(lock, [&] { return pending < limit; });
+    }
+    void WaitWritten() {
+        std::unique_lock lock(mutex);
+        read.wait(lock, [&] { return unwritten == 0; });
+    }
+    // Counts down what the pipeline thread did with a block.
+    void Done(bool wasUnwritten, bool taken) {
+        {
+            std::lock_guard lock(mutex);
+            failed = failed || !taken;
+            unwritten -= wasUnwritten ? 1 : 0;
+            --pending;
+        }
+        read.notify_all();
     }
 };
 
@@ -85,14 +103,16 @@ class BlockPipeline::PipelineThread {
         thread_.join();
     }
 
-    void Hand(std::shared_ptr<Feed> feed, std::shared_ptr<const Feed::Block> block) {
+    // A block for both consumers, or, `written`, for the second only.
+    void Hand(std::shared_ptr<Feed> feed, std::shared_ptr<const Feed::Block> block, bool written) {
         {
             std::lock_guard lock(feed->mutex);
             ++feed->pending;
+            feed->unwritten += written ? 0 : 1;
         }
         {
             std::lock_guard lock(mutex_);
-            queue_.emplace_back(std::move(feed), std::move(block));
+            queue_.push_back(Job{std::move(feed), std::move(block), written});
         }
         wake_.notify_one();
     }
@@ -104,32 +124,52 @@ class BlockPipeline::PipelineThread {
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            auto [feed, block] = std::move(queue_.front());
+            Job job = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            Read(*feed, *block);
+            Read(job);
             lock.lock();
         }
     }
 
-    static void Read(Feed& feed, const Feed::Block& block) {
-        bool taken = feed.Take(block.data(), block.size());
-        {
-            std::lock_guard lock(feed.mutex);
-            feed.failed = feed.failed || !taken;
-            --feed.pending;
+    struct Job {
+        std::shared_ptr<Feed> feed;
+        std::shared_ptr<const Feed::Block> block;
+        bool written;
+    };
+
+    // The first stage is counted as soon as it is over: the end of the stream waits for it,
+    // not for the second.
+    static void Read(const Job& job) {
+        Feed& feed = *job.feed;
+        const uint8_t* data = job.block->data();
+        size_t size = job.block->size();
+        bool taken = true;
+        if (!job.written) {
+            taken = feed.Take(feed.first, data, size);
+            if (!feed.then || !taken) {
+                feed.Done(true, taken);
+                return;
+            }
+            {
+                std::lock_guard lock(feed.mutex);
+                --feed.unwritten;
+            }
+            feed.read.notify_all();
         }
-        feed.read.notify_all();
+        if (feed.then)
+            taken = feed.Take(feed.then, data, size);
+        feed.Done(false, taken);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::pair<std::shared_ptr<Feed>, std::shared_ptr<const Feed::Block>>> queue_;
+    std::deque<Job> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
 
-bool BlockPipeline::Feed::Take(const uint8_t* data, size_t size) {
+bool BlockPipeline::Feed::Take(const Consumer& consumer, const uint8_t* data, size_t size) {
     return !Failed() && consumer(data, size);
 }
 
@@ -153,25 +193,40 @@ void BlockPipeline::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
     if (!thread)
         thread = PipelineThread::Shared();
     WaitRead(kBlocksInFlight);
-    thread->Hand(self, std::move(block));
+    thread->Hand(self, std::move(block), false);
     block = nullptr;
 }
 
 void BlockPipeline::Feed::End(const std::shared_ptr<Feed>& self) {
     if (block && !block->empty()) {
-        if (thread) {
+        if (thread)
             HandBlock(self);
-        } else if (!Take(block->data(), block->size())) {
-            MarkFailed();
-        }
+        else
+            TakeOnArrivingSide(self);
     }
     block = nullptr;
-    WaitRead();
+    WaitWritten();
     ThrowIfFailed();
 }
 
-BlockPipeline::BlockPipeline(Consumer consumer) : feed_(std::make_shared<Feed>()) {
-    feed_->consumer = std::move(consumer);
+void BlockPipeline::Feed::TakeOnArrivingSide(const std::shared_ptr<Feed>& self) {
+    if (!Take(first, block->data(), block->size())) {
+        MarkFailed();
+        return;
+    }
+    if (!then)
+        return;
+    if (block->size() <= kInlineBytes) {
+        if (!Take(then, block->data(), block->size()))
+            MarkFailed();
+        return;
+    }
+    PipelineThread::Shared()->Hand(self, std::move(block), true);
+}
+
+BlockPipeline::BlockPipeline(Consumer first, Consumer then) : feed_(std::make_shared<Feed>()) {
+    feed_->first = std::move(first);
+    feed_->then = std::move(then);
 }
 
 BlockPipeline::Feeder BlockPipeline::MakeFeeder() {
@@ -186,7 +241,9 @@ BlockPipeline::Feeder BlockPipeline::MakeFeeder() {
 bool BlockPipeline::Finish() {
     feed_->WaitRead();
     if (feed_->block) {
-        if (!feed_->Take(feed_->block->data(), feed_->block->size()))
+        auto& left = *feed_->block;
+        if (!feed_->Take(feed_->first, left.data(), left.size()) ||
+            (feed_->then && !feed_->Take(feed_->then, left.data(), left.size())))
             feed_->MarkFailed();
         feed_->block = nullptr;
     }

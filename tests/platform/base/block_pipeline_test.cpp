@@ -35,29 +35,35 @@ void Feed(const BlockPipeline::Feeder& feeder, const std::string& bytes, bool en
         feeder(nullptr, 0);
 }
 
-// The consumer gets every byte in order, on the pipeline threads or inline, whatever the
-// size: by the end of the stream when the feeder is told of it, by Finish when it is not.
-TEST(BlockPipeline, GivesEveryByteInOrderByTheEndOfTheStream) {
-    for (size_t size : {size_t{0}, size_t{1}, kBlock / 2, kBlock - 1, kBlock, kBlock + 1,
-                        kBlock * BlockPipeline::kBlocksInFlight * 3 + 17}) {
+// Both consumers get every byte in order, on the pipeline threads or inline, whatever the
+// size: the first by the end of the stream, the second by Finish, and both by Finish when
+// the feeder is not told of the end.
+TEST(BlockPipeline, GivesEveryByteInOrderToTheFirstByTheEndAndToTheSecondByFinish) {
+    for (size_t size :
+         {size_t{0}, size_t{1}, BlockPipeline::kInlineBytes, BlockPipeline::kInlineBytes + 1,
+          kBlock - 1, kBlock, kBlock + 1, kBlock * BlockPipeline::kBlocksInFlight * 3 + 17}) {
         const std::string bytes = Patterned(size);
         for (bool ended : {true, false}) {
-            std::string taken;
-            BlockPipeline pipeline([&](const uint8_t* data, size_t length) {
-                taken.append(reinterpret_cast<const char*>(data), length);
-                return true;
-            });
-            std::string atTheEnd;
+            std::string written, digested;
+            auto append = [](std::string& to) {
+                return [&to](const uint8_t* data, size_t length) {
+                    to.append(reinterpret_cast<const char*>(data), length);
+                    return true;
+                };
+            };
+            BlockPipeline pipeline(append(written), append(digested));
+            std::string writtenAtTheEnd;
             std::thread transfer([&, feeder = pipeline.MakeFeeder()] {
                 Feed(feeder, bytes, ended);
-                atTheEnd = taken;
+                writtenAtTheEnd = written;
             });
             transfer.join();
             if (ended) {
-                EXPECT_EQ(atTheEnd, bytes) << size;
+                EXPECT_EQ(writtenAtTheEnd, bytes) << size;
             }
             EXPECT_TRUE(pipeline.Finish()) << size;
-            EXPECT_EQ(taken, bytes) << size << (ended ? " ended" : "");
+            EXPECT_EQ(written, bytes) << size << (ended ? " ended" : "");
+            EXPECT_EQ(digested, bytes) << size << (ended ? " ended" : "");
         }
     }
 }
@@ -89,6 +95,18 @@ TEST(BlockPipeline, AConsumerThatRefusesStopsTheStream) {
     smallFeeder(data, 10);
     EXPECT_THROW(smallFeeder(nullptr, 0), BlockPipelineError);
     EXPECT_FALSE(small.Finish());
+
+    // A second stage that refuses is told by Finish.
+    BlockPipeline digestFails([](const uint8_t*, size_t) { return true; },
+                              [](const uint8_t*, size_t) { return false; });
+    auto digestFeeder = digestFails.MakeFeeder();
+    digestFeeder(data, piece.size());
+    try {
+        digestFeeder(nullptr, 0);
+    } catch (const BlockPipelineError&) {
+        // The end knows of it only when the second stage refused before the end waited.
+    }
+    EXPECT_FALSE(digestFails.Finish());
 }
 
 }  // namespace
