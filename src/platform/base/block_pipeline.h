@@ -34,7 +34,7 @@ class BlockPipeline {
     static constexpr size_t kBlockBytes = size_t{256} << 10;
     static constexpr size_t kBlocksInFlight = 16;
     // A second stage this small costs less than a pipeline thread's wake-up.
-    static constexpr size_t kInlineBytes = size_t{64} << 10;
+    static constexpr size_t kInlineBytes = size_t{4} << 10;
     // As many as the downloader fetches files at once.
     static constexpr size_t kThreads = 4;
 
