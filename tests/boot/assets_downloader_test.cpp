@@ -464,26 +464,30 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AssetsDownloaderBadAnswerTest,
 // not free a body under them (the sanitizer builds see it), and keeps nothing.
 TEST_F(AssetsDownloaderTest, AVerifiedDownloadEndedWhileLargeFilesArriveKeepsNothing) {
     constexpr size_t kSize = size_t{1} << 20;
-    std::atomic<int> sending{0};
+    // The server's threads may still be in the handler when the test's body ends: they hold
+    // what they use.
+    auto sending = std::make_shared<std::atomic<int>>(0);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    server.Get("/res/big.*", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(kSize, "application/octet-stream",
-                                      [&](size_t offset, size_t, httplib::DataSink& sink) {
-                                          if (offset >= kSize / 2) {
-                                              ++sending;
-                                              released.wait();
-                                              return false;
-                                          }
-                                          std::string piece(64 << 10, 'b');
-                                          return sink.write(piece.data(), piece.size());
-                                      });
-    });
+    server.Get("/res/big.*",
+               [sending, released](const httplib::Request&, httplib::Response& response) {
+                   response.set_content_provider(
+                       kSize, "application/octet-stream",
+                       [sending, released](size_t offset, size_t, httplib::DataSink& sink) {
+                           if (offset >= kSize / 2) {
+                               ++*sending;
+                               released.wait();
+                               return false;
+                           }
+                           std::string piece(64 << 10, 'b');
+                           return sink.write(piece.data(), piece.size());
+                       });
+               });
     AddFile("big1.ab", std::string(kSize, 'b'));
     AddFile("big2.ab", std::string(kSize, 'b'));
     verify = true;
     Start();
-    ASSERT_TRUE(RunUntil([&] { return sending == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return *sending == 2; }));
     SceneObject::Destroy(downloader->sceneObject());
     engine.RunFrame();
     release.set_value();
