@@ -27,6 +27,8 @@ struct BlockPipeline::Feed {
 
     std::shared_ptr<Block> block;
     std::shared_ptr<PipelineThread> thread;
+    // The second stage's, another one, so that one stream's two stages run side by side.
+    std::shared_ptr<PipelineThread> secondThread;
 
     void Add(const std::shared_ptr<Feed>& self, const uint8_t* data, size_t size);
     void HandBlock(const std::shared_ptr<Feed>& self);
@@ -139,27 +141,20 @@ class BlockPipeline::PipelineThread {
     };
 
     // The first stage is counted as soon as it is over: the end of the stream waits for it,
-    // not for the second.
+    // not for the second, which goes on on the stream's second thread (handed over before
+    // the first is counted, so the block is never uncounted).
     static void Read(const Job& job) {
         Feed& feed = *job.feed;
         const uint8_t* data = job.block->data();
         size_t size = job.block->size();
-        bool taken = true;
-        if (!job.written) {
-            taken = feed.Take(feed.first, data, size);
-            if (!feed.then || !taken) {
-                feed.Done(true, taken);
-                return;
-            }
-            {
-                std::lock_guard lock(feed.mutex);
-                --feed.unwritten;
-            }
-            feed.read.notify_all();
+        if (job.written) {
+            feed.Done(false, feed.Take(feed.then, data, size));
+            return;
         }
-        if (feed.then)
-            taken = feed.Take(feed.then, data, size);
-        feed.Done(false, taken);
+        bool taken = feed.Take(feed.first, data, size);
+        if (taken && feed.then)
+            feed.secondThread->Hand(job.feed, job.block, true);
+        feed.Done(true, taken);
     }
 
     std::mutex mutex_;
@@ -190,8 +185,11 @@ void BlockPipeline::Feed::Add(const std::shared_ptr<Feed>& self, const uint8_t* 
 }
 
 void BlockPipeline::Feed::HandBlock(const std::shared_ptr<Feed>& self) {
-    if (!thread)
+    if (!thread) {
         thread = PipelineThread::Shared();
+        if (then)
+            secondThread = PipelineThread::Shared();
+    }
     WaitRead(kBlocksInFlight);
     thread->Hand(self, std::move(block), false);
     block = nullptr;

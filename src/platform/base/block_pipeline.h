@@ -26,8 +26,9 @@ struct BlockPipelineError : std::runtime_error {
 // is written on the arriving side when it ends (the end would wait for the thread as long
 // as the writing takes), and only its second stage goes to a thread, when it is larger than
 // kInlineBytes. Streams take the pipeline threads in turn, so the files downloaded at once
-// are consumed side by side, each by one thread in order; a thread starts with the first
-// block handed to it and is joined once nothing holds it.
+// are consumed side by side, each stage of a stream by one thread in order (two threads a
+// stream, so that one large file's digest does not wait for its writing); a thread starts
+// with the first block handed to it and is joined once nothing holds it.
 class BlockPipeline {
   public:
     // Large enough that a 200 MiB body is 800 hand-overs, not 3,200.
