@@ -5,17 +5,11 @@
 
 #include <utility>
 
+#include "platform/base/folder_of.h"
+
 namespace velmor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-}  // namespace
 
 FirstRunDurability::~FirstRunDurability() {
     StopStarting();

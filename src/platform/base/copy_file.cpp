@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/base/durability_calls.h"
+#include "platform/base/folder_of.h"
 
 namespace velmor {
 
@@ -33,10 +34,6 @@ constexpr size_t kBufferSize = size_t{1} << 20;
 
 [[noreturn]] void FailWrite(const fs::path& target, const std::string& step, int error) {
     Fail("write", target, step, error);
-}
-
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 // Errors after which the kernel copy is given up for plain reads and writes.

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/base/durability_calls.h"
+#include "platform/base/folder_of.h"
 
 namespace velmor {
 
@@ -27,10 +28,6 @@ constexpr std::string_view kTemplateEnd = "XXXXXX";
     throw FileError(
         "cannot write " + path.string() + ": " + step + " failed (" + std::strerror(error) + ")",
         std::error_code(error, std::generic_category()));
-}
-
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 void CreateFolders(const fs::path& path) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/durability_calls.h"
 #include "platform/base/file_error.h"
+#include "platform/base/folder_of.h"
 #include "platform/base/replace_file.h"
 
 #include <fcntl.h>
@@ -28,10 +29,6 @@ bool SyncFolder(const std::filesystem::path& folder) {
     bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
