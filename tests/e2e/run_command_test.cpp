@@ -30,6 +30,18 @@ TEST(RunCommand, HelpListsEveryFlag) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
+// The window, sound and video libraries, with the display and sound servers' libraries
+// they bring, are loaded by the first window, sound or video: linked, they made up half of
+// every start, though an update in a terminal uses none of them.
+TEST(RunCommand, StartsWithoutTheWindowSoundOrVideoLibraries) {
+    TempDir dir;
+    auto loaded = RunInShell(dir.path(), "LD_TRACE_LOADED_OBJECTS=1 " + Quoted(VELMOR_PROGRAM));
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    ASSERT_NE(loaded.out.find("libcurl"), std::string::npos) << loaded.out;
+    for (const char* library : {"libSDL2", "libasound", "libavcodec", "libX11", "libwayland"})
+        EXPECT_EQ(loaded.out.find(library), std::string::npos) << library << " in\n" << loaded.out;
+}
+
 TEST(RunCommand, ConfigurationErrorsAreOneLineAndStatusTwo) {
     TempDir dir;
     fs::create_directories(dir / "package");

@@ -1,6 +1,6 @@
 #include "platform/audio/alsa_messages.h"
 
-#include <alsa/asoundlib.h>
+#include "platform/sdl/sdl.h"
 
 #include <cstdarg>
 #include <cstdio>

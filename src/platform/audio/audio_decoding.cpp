@@ -1,6 +1,6 @@
 #include "platform/audio/audio_decoding.h"
 
-#include <SDL2/SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +26,7 @@ bool StartsWith(const std::vector<uint8_t>& bytes, size_t offset, const char* ta
 // SDL reads every WAV encoding it knows and converts the samples to floats, keeping the
 // file's channels and rate (the mixer resamples as it plays).
 AudioSamples DecodeWav(const std::vector<uint8_t>& bytes, const std::string& name) {
+    LoadSdlOr<AudioFileError>("cannot decode the audio file " + name + ": ");
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;

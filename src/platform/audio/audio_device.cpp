@@ -6,6 +6,8 @@
 namespace velmor {
 
 AudioDevice::AudioDevice(std::shared_ptr<AudioMixer> mixer) : mixer_(std::move(mixer)) {
+    // Without the library there is no output at all, not even the dummy driver.
+    LoadSdlOr<AudioDeviceError>("no audio output could be opened: ");
     std::string why;
     AlsaMessages alsa;
     bool opened = Open(why);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL2/SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <memory>
 #include <stdexcept>

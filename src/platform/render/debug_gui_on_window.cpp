@@ -1,12 +1,12 @@
 #include "platform/render/debug_gui_on_window.h"
 
-#include <SDL.h>
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
 
 #include "platform/gui/debug_gui.h"
 #include "platform/render/render_window.h"
+#include "platform/sdl/sdl.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <vector>
 

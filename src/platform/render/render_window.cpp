@@ -1,6 +1,6 @@
 #include "platform/render/render_window.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
@@ -76,6 +76,7 @@ RenderWindow::~RenderWindow() {
 }
 
 void RenderWindow::Open(const RenderWindowOptions& options) {
+    LoadSdlOr<RenderError>("cannot draw: ");
     DriverAllocationsUnchecked drivers;
     if (!visible_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -1,6 +1,6 @@
 #include "platform/render/scene_drawer.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "platform/render/text_cache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/render/render_window.h"
+#include "platform/sdl/sdl.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
 #include "platform/render/texture_atlas.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <algorithm>
 

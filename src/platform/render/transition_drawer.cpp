@@ -1,6 +1,6 @@
 #include "platform/render/transition_drawer.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <algorithm>
 #include <cmath>

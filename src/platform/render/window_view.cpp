@@ -1,6 +1,6 @@
 #include "platform/render/window_view.h"
 
-#include <SDL.h>
+#include "platform/sdl/sdl.h"
 
 #include <optional>
 #include <utility>
