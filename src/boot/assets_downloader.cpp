@@ -183,7 +183,7 @@ void AssetsDownloader::ContinueDownload() {
 }
 
 void AssetsDownloader::StartTasks() {
-    for (int task = 0; task < kTaskCount; ++task)
+    for (int task = 0; task < kTaskCount + kTasksWaiting; ++task)
         DownLoadAssets();
 }
 
@@ -214,6 +214,7 @@ void AssetsDownloader::DownLoadAssets() {
     }
     auto request = WebRequest::Get(AssetUrl(preUrl, assetPath));
     request->set_timeout(kRequestTimeoutSeconds);
+    request->set_transferLimit(transferLimit_);
     // A longer body stops at once; a shorter one fails the size check.
     request->set_maxBodySize(static_cast<uint64_t>(std::max<int64_t>(entry.size, 1)));
     std::shared_ptr<Sha256> digest = verifyDigests ? std::make_shared<Sha256>() : nullptr;

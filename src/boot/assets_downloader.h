@@ -17,6 +17,7 @@
 #include "boot/content_path.h"
 #include "boot/records/manifest_list.h"
 #include "platform/engine/component.h"
+#include "platform/http/transfer_limit.h"
 
 namespace velmor {
 
@@ -49,16 +50,18 @@ class AssetsDownloader : public Component {
 
     static constexpr int MAX_FAILED_NUM = 3;
     static constexpr int kTaskCount = 4;
+    // Sent ahead behind the four, so that a transfer that ends is followed at once by the
+    // next, without waiting for a frame of the main thread.
+    static constexpr int kTasksWaiting = 4;
 
     // Takes the plan and prepares the resume state: a list with another digest
     // than the stored one starts from an empty resume record.
     void SetDownLoads(const std::string& platfomId, const std::string& preUrl, double totalSize,
                       std::vector<ManifestConfig> assetsList);
-    // Starts four tasks. onSaveOver runs once when every file is saved and durable, and
-    // the resume record names them all; onLoadUpdate every frame until then; onError when
-    // a file failed four times in a row, could not be written for lack of space, or when
-    // a batch of files could not be flushed;
-    // onDownloadOver is never called.
+    // Starts the tasks: four transfer at once. onSaveOver runs once when every file is saved and
+    // durable, and the resume record names them all; onLoadUpdate every frame until then; onError
+    // when a file failed four times in a row, could not be written for lack of space, or when a
+    // batch of files could not be flushed; onDownloadOver is never called.
     void StarDownLoad(Callback onSaveOver, Callback onDownloadOver, Callback onLoadUpdate,
                       Callback onError);
     // After an error: starts four tasks again, the failed file first.
@@ -173,6 +176,8 @@ class AssetsDownloader : public Component {
     std::unique_ptr<DurabilityWorker> durability_;
     // The pipeline threads that write (and digest) the bodies, held while downloading.
     std::shared_ptr<const void> pipelineThreads_;
+    std::shared_ptr<const TransferLimit> transferLimit_ =
+        std::make_shared<TransferLimit>(kTaskCount);
     // Requests sent and not yet completed; a destroyed downloader cancels them.
     std::unordered_set<std::shared_ptr<WebRequest>> inFlight_;
     // What the files may be written as, below persistentPath (set when the download starts).

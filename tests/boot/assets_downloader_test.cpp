@@ -202,7 +202,9 @@ TEST_F(AssetsDownloaderTest, FetchesNestedPathsFourAtATimeAndRecordsEveryFinishe
     EXPECT_EQ(Fetched().size(), 10u);
     auto fetchedPaths = Fetched();
     EXPECT_EQ(std::count(fetchedPaths.begin(), fetchedPaths.end(), "ui/login/bg.ab"), 1);
-    EXPECT_EQ(maxInPump, 4u);
+    // Four transfer at once; four more wait behind them on the transfer thread.
+    EXPECT_EQ(maxInPump,
+              static_cast<size_t>(AssetsDownloader::kTaskCount + AssetsDownloader::kTasksWaiting));
     EXPECT_LE(maxConcurrent.load(), 4);
     EXPECT_EQ(RecordedIndices(ResumeRecord()),
               (std::multiset<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));

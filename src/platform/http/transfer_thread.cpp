@@ -1,5 +1,6 @@
 #include "platform/http/transfer_thread.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -75,6 +76,10 @@ void TransferThread::Stop() {
         Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
     }
     active_.clear();
+    for (auto& [limit, state] : limits_)
+        for (auto& transfer : state.waiting)
+            Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
+    limits_.clear();
     toStart_.clear();
     toCancel_.clear();
     curl_multi_cleanup(multi_);
@@ -92,28 +97,79 @@ void TransferThread::Run() {
     std::vector<std::shared_ptr<Transfer>> starts;
     std::vector<std::shared_ptr<Transfer>> cancels;
     while (TakeCommands(starts, cancels)) {
-        for (auto& transfer : starts) {
-            if (curl_multi_add_handle(multi_, transfer->easy) == CURLM_OK)
-                active_.emplace(transfer->easy, transfer);
-            else
-                Finish(transfer, CURLE_FAILED_INIT);
-        }
+        for (auto& transfer : starts)
+            Admit(std::move(transfer));
         for (auto& transfer : cancels) {
-            if (active_.erase(transfer->easy) == 0)
+            if (CancelWaiting(transfer) || active_.erase(transfer->easy) == 0)
                 continue;
             curl_multi_remove_handle(multi_, transfer->easy);
             Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
+            Release(*transfer);
         }
         starts.clear();
         cancels.clear();
         int running = 0;
         curl_multi_perform(multi_, &running);
-        CollectFinished();
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        // A waiting transfer that took an ended one's place is driven at once.
+        if (!CollectFinished())
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
 }
 
-void TransferThread::CollectFinished() {
+void TransferThread::Admit(std::shared_ptr<Transfer> transfer) {
+    if (transfer->limit) {
+        LimitState& state = limits_[transfer->limit.get()];
+        if (state.running >= transfer->limit->most()) {
+            state.waiting.push_back(std::move(transfer));
+            return;
+        }
+        ++state.running;
+    }
+    Add(std::move(transfer));
+}
+
+void TransferThread::Add(std::shared_ptr<Transfer> transfer) {
+    if (curl_multi_add_handle(multi_, transfer->easy) == CURLM_OK) {
+        active_.emplace(transfer->easy, std::move(transfer));
+        return;
+    }
+    Finish(transfer, CURLE_FAILED_INIT);
+    Release(*transfer);
+}
+
+bool TransferThread::Release(const Transfer& transfer) {
+    if (!transfer.limit)
+        return false;
+    auto found = limits_.find(transfer.limit.get());
+    LimitState& state = found->second;
+    if (state.waiting.empty()) {
+        if (--state.running == 0)
+            limits_.erase(found);
+        return false;
+    }
+    auto next = std::move(state.waiting.front());
+    state.waiting.pop_front();
+    Add(std::move(next));
+    return true;
+}
+
+bool TransferThread::CancelWaiting(const std::shared_ptr<Transfer>& transfer) {
+    if (!transfer->limit)
+        return false;
+    auto found = limits_.find(transfer->limit.get());
+    if (found == limits_.end())
+        return false;
+    auto& waiting = found->second.waiting;
+    auto place = std::find(waiting.begin(), waiting.end(), transfer);
+    if (place == waiting.end())
+        return false;
+    waiting.erase(place);
+    Finish(transfer, CURLE_ABORTED_BY_CALLBACK);
+    return true;
+}
+
+bool TransferThread::CollectFinished() {
+    bool startedWaiting = false;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE)
@@ -127,7 +183,9 @@ void TransferThread::CollectFinished() {
         auto transfer = std::move(found->second);
         active_.erase(found);
         Finish(transfer, result);
+        startedWaiting = Release(*transfer) || startedWaiting;
     }
+    return startedWaiting;
 }
 
 void TransferThread::Finish(const std::shared_ptr<Transfer>& transfer, CURLcode result) {

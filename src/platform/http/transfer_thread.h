@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/http/file_download_handler.h"
+#include "platform/http/transfer_limit.h"
 
 namespace velmor {
 
@@ -47,6 +49,8 @@ struct Transfer {
     std::vector<std::pair<std::string, std::string>> responseHeaders;
     long responseCode = 0;
     long osErrno = 0;
+    // Set: waits on the transfer thread while the limit's other transfers fill it.
+    std::shared_ptr<const TransferLimit> limit;
     CURLcode result = CURLE_OK;
     std::atomic<bool> done{false};
 
@@ -74,7 +78,14 @@ class TransferThread {
     bool TakeCommands(std::vector<std::shared_ptr<Transfer>>& starts,
                       std::vector<std::shared_ptr<Transfer>>& cancels);
     void Finish(const std::shared_ptr<Transfer>& transfer, CURLcode result);
-    void CollectFinished();
+    // Whether it started a waiting transfer.
+    bool CollectFinished();
+    // Adds the transfer to the set, or queues it behind its limit.
+    void Admit(std::shared_ptr<Transfer> transfer);
+    void Add(std::shared_ptr<Transfer> transfer);
+    // A transfer of the set ended: its limit's first waiting one, if any, takes its place.
+    bool Release(const Transfer& transfer);
+    bool CancelWaiting(const std::shared_ptr<Transfer>& transfer);
 
     CURLM* multi_;
     std::mutex mutex_;
@@ -82,6 +93,11 @@ class TransferThread {
     std::vector<std::shared_ptr<Transfer>> toCancel_;
     bool stopping_ = false;
     std::unordered_map<CURL*, std::shared_ptr<Transfer>> active_;  // transfer thread only
+    struct LimitState {
+        size_t running = 0;
+        std::deque<std::shared_ptr<Transfer>> waiting;
+    };
+    std::unordered_map<const TransferLimit*, LimitState> limits_;  // transfer thread only
     std::thread thread_;
 };
 

@@ -358,6 +358,12 @@ void WebRequest::set_downloadHandler(std::shared_ptr<FileDownloadHandler> handle
     file_ = std::move(handler);
 }
 
+void WebRequest::set_transferLimit(std::shared_ptr<const TransferLimit> limit) {
+    if (sent_ || disposed_)
+        throw std::logic_error("the transfer limit is set before sending");
+    limit_ = std::move(limit);
+}
+
 void WebRequest::set_bodyObserver(BodyObserver observer, ObserverRole role) {
     if (sent_ || disposed_)
         throw std::logic_error("the body observer is set before sending");
@@ -378,6 +384,7 @@ void WebRequest::SendWebRequest() {
         transfer->file = file_;
     }
     Configure(*transfer);
+    transfer->limit = limit_;
     sent_ = true;
     transfer_ = transfer;
     thread.Start(std::move(transfer));

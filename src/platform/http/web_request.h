@@ -12,6 +12,7 @@ namespace velmor {
 
 struct Transfer;
 class FileDownloadHandler;
+class TransferLimit;
 
 // An HTTP GET, PUT or POST, or a file read, that runs on the process's transfer thread
 // so that it proceeds between frames. Made and sent on the main thread; its
@@ -83,6 +84,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     const std::shared_ptr<FileDownloadHandler>& downloadHandler() const { return file_; }
     void set_downloadHandler(std::shared_ptr<FileDownloadHandler> handler);
 
+    // Set before sending: the request waits on the transfer thread while the limit's other
+    // requests fill it (the timeout counts from its start).
+    void set_transferLimit(std::shared_ptr<const TransferLimit> limit);
+
     // Throws when the request was sent or disposed, or its download file cannot be made.
     void SendWebRequest();
     bool isDone() const;
@@ -121,6 +126,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     std::vector<std::pair<std::string, std::string>> headers_;
     std::string contentType_;
     std::shared_ptr<FileDownloadHandler> file_;
+    std::shared_ptr<const TransferLimit> limit_;
     int timeout_ = 0;
     uint64_t maxBodySize_ = 0;
     BodyObserver bodyObserver_;

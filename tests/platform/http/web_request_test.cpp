@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/http/file_download_handler.h"
+#include "platform/http/transfer_limit.h"
 #include "support/loopback_server.h"
 #include "support/poll.h"
 #include "support/temp_dir.h"
@@ -236,6 +239,48 @@ TEST(WebRequest, DisposeInFlightCancelsTheTransfer) {
     EXPECT_TRUE(request->isNetworkError());
     EXPECT_EQ(request->error(), "Request aborted");
     EXPECT_TRUE(PollUntil([&] { return clientLeft.load(); }));
+}
+
+// Requests that share a limit never transfer more at once than it lets through: the
+// others wait and start as one ends, and one given up while it waits never reaches the server.
+TEST(WebRequest, ALimitHoldsRequestsBackUntilOneOfItsTransfersEnds) {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<int> inside{0};
+    std::atomic<int> mostInside{0};
+    LoopbackServer server;
+    server.Get(R"(/held/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        int now = ++inside;
+        for (int most = mostInside; now > most && !mostInside.compare_exchange_weak(most, now);) {
+        }
+        {
+            std::unique_lock lock(mutex);
+            opened.wait(lock, [&] { return open; });
+        }
+        --inside;
+        response.set_content("body of " + request.matches[1].str(), "text/plain");
+    });
+    auto limit = std::make_shared<TransferLimit>(2);
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 6; ++i) {
+        requests.push_back(WebRequest::Get(server.Url("/held/" + std::to_string(i))));
+        requests.back()->set_transferLimit(limit);
+        requests.back()->SendWebRequest();
+    }
+    ASSERT_TRUE(PollUntil([&] { return server.requestCount() == 2; }));
+    requests[5]->Dispose();
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+    for (int i = 0; i < 5; ++i) {
+        WaitDone(requests[i]);
+        EXPECT_EQ(requests[i]->text(), "body of " + std::to_string(i));
+    }
+    EXPECT_EQ(mostInside.load(), 2);
+    EXPECT_EQ(server.requestCount(), 5);
 }
 
 // The limit holds whether the length is announced, streamed without one or read from a file;
