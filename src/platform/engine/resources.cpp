@@ -135,10 +135,11 @@ std::string Resources::Locate(const std::string& path,
          {Application::persistentDataPath(), Application::resourcesPath()}) {
         if (root.empty())
             continue;
+        // Only a file that is there is checked for links that lead out: the check walks
+        // every folder of the path, and most candidates are not there.
         for (const char* ext : extensions) {
-            auto candidate = InsideRoot(root, path + ext, "resource path");
-            if (std::filesystem::is_regular_file(candidate))
-                return candidate.string();
+            if (std::filesystem::is_regular_file(std::filesystem::path(root) / (path + ext)))
+                return InsideRoot(root, path + ext, "resource path").string();
         }
     }
     return {};
