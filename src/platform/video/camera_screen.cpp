@@ -47,45 +47,50 @@ CameraScreen::View CameraScreen::ViewSize(const Camera& camera) const {
     return {height * camera.aspect(), height, distance};
 }
 
-void CameraScreen::Place(bool keepShape) {
+std::optional<CameraScreen::View> CameraScreen::PlaceableView() const {
     auto camera = camera_.lock();
     if (!camera || !renderer_->sprite)
-        return;
+        return std::nullopt;
+    const Rect rect = renderer_->sprite->rect();
+    if (rect.width <= 0 || rect.height <= 0)
+        return std::nullopt;
+    return ViewSize(*camera);
+}
+
+void CameraScreen::Show(const View& view, float x, float y, float width, float height) {
     const Sprite& sprite = *renderer_->sprite;
     const Rect rect = sprite.rect();
-    if (rect.width <= 0 || rect.height <= 0)
-        return;
-    const View view = ViewSize(*camera);
-    float width = view.width, height = view.height;
-    if (keepShape) {
-        const float scale = std::min(view.width / rect.width, view.height / rect.height);
-        width = rect.width * scale;
-        height = rect.height * scale;
-    }
     const float ppu = sprite.pixelsPerUnit() > 0 ? sprite.pixelsPerUnit() : 100.0f;
     Transform& t = object_->transform();
-    t.localPosition = {(0.5f - sprite.pivot().x) * width, (0.5f - sprite.pivot().y) * height,
-                       view.distance};
+    t.localPosition = {x, y, view.distance};
     t.localRotation = Quaternion::identity();
     t.localScale = {width / (rect.width / ppu), height / (rect.height / ppu), 1};
 }
 
-void CameraScreen::PlaceAt(Rect part) {
-    auto camera = camera_.lock();
-    if (!camera || !renderer_->sprite)
+void CameraScreen::Place(bool keepShape) {
+    const auto view = PlaceableView();
+    if (!view)
         return;
     const Sprite& sprite = *renderer_->sprite;
     const Rect rect = sprite.rect();
-    if (rect.width <= 0 || rect.height <= 0)
+    float width = view->width, height = view->height;
+    if (keepShape) {
+        const float scale = std::min(view->width / rect.width, view->height / rect.height);
+        width = rect.width * scale;
+        height = rect.height * scale;
+    }
+    Show(*view, (0.5f - sprite.pivot().x) * width, (0.5f - sprite.pivot().y) * height, width,
+         height);
+}
+
+void CameraScreen::PlaceAt(Rect part) {
+    const auto view = PlaceableView();
+    if (!view)
         return;
-    const View view = ViewSize(*camera);
-    const float width = part.width * view.width, height = part.height * view.height;
-    const float ppu = sprite.pixelsPerUnit() > 0 ? sprite.pixelsPerUnit() : 100.0f;
-    Transform& t = object_->transform();
-    t.localPosition = {(part.x - 0.5f) * view.width + sprite.pivot().x * width,
-                       (part.y - 0.5f) * view.height + sprite.pivot().y * height, view.distance};
-    t.localRotation = Quaternion::identity();
-    t.localScale = {width / (rect.width / ppu), height / (rect.height / ppu), 1};
+    const Vector2 pivot = renderer_->sprite->pivot();
+    const float width = part.width * view->width, height = part.height * view->height;
+    Show(*view, (part.x - 0.5f) * view->width + pivot.x * width,
+         (part.y - 0.5f) * view->height + pivot.y * height, width, height);
 }
 
 }  // namespace velmor

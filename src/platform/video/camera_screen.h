@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/camera.h"
@@ -37,6 +38,10 @@ class CameraScreen {
         float width, height, distance;
     };
     View ViewSize(const Camera& camera) const;
+    // The camera's view, when there is a picture with a size to place in it.
+    std::optional<View> PlaceableView() const;
+    // Moves the picture's pivot to (x, y) on the view's plane and scales it to width x height.
+    void Show(const View& view, float x, float y, float width, float height);
 
     std::weak_ptr<Camera> camera_;
     std::shared_ptr<SceneObject> object_;
