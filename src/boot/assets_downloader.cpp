@@ -428,7 +428,7 @@ void AssetsDownloader::FailAsset(size_t index, bool unverified) {
 
 DurabilityWorker& AssetsDownloader::Durability() {
     if (!durability_)
-        durability_ = std::make_unique<DurabilityWorker>();
+        durability_ = std::make_unique<DurabilityWorker>(kFlushHelpers);
     return *durability_;
 }
 

@@ -53,6 +53,10 @@ class AssetsDownloader : public Component {
     // Sent ahead behind the four, so that a transfer that ends is followed at once by the
     // next, without waiting for a frame of the main thread.
     static constexpr int kTasksWaiting = 4;
+    // Threads that flush the files beside the durability worker's own: where the file system
+    // flushes the device's cache for each file, flushes issued together are served together
+    // (1,000 files of 16 KiB came 5% sooner, 5,000 of 4 KiB 3%, in 16 to 20 runs in turn).
+    static constexpr size_t kFlushHelpers = 3;
 
     // Takes the plan and prepares the resume state: a list with another digest
     // than the stored one starts from an empty resume record.

@@ -156,17 +156,24 @@ void DurabilityWorker::FlushFiles(std::vector<File>& files) {
         for (const File& file : files)
             if (file.fd >= 0)
                 ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    for (const File& file : files) {
-        if (failed()) {
-            if (file.fd >= 0)
-                ::close(file.fd);
-            continue;
-        }
-        try {
-            SyncData(file.fd >= 0 ? file.fd : OpenToFlush(file.target), file.target);
-        } catch (const std::exception& e) {
-            Fail(e);
-        }
+    if (files.size() < 2) {
+        for (const File& file : files)
+            FlushFile(file);
+        return;
+    }
+    crew_.Run(files.size(), [&](size_t index) { FlushFile(files[index]); });
+}
+
+void DurabilityWorker::FlushFile(const File& file) {
+    if (failed()) {
+        if (file.fd >= 0)
+            ::close(file.fd);
+        return;
+    }
+    try {
+        SyncData(file.fd >= 0 ? file.fd : OpenToFlush(file.target), file.target);
+    } catch (const std::exception& e) {
+        Fail(e);
     }
 }
 

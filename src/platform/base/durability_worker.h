@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/flush_crew.h"
+
 namespace velmor {
 
 // Makes files durable off the calling thread, in batches: the caller renames each file
@@ -32,7 +34,8 @@ namespace velmor {
 // Made, fed and polled from one thread; the worker thread starts on first use.
 class DurabilityWorker {
   public:
-    DurabilityWorker() = default;
+    // `flushHelpers` more threads flush each group's files beside the worker's own.
+    explicit DurabilityWorker(size_t flushHelpers = 0) : crew_(flushHelpers) {}
     // Waits for the files and batches handed over.
     ~DurabilityWorker();
     DurabilityWorker(const DurabilityWorker&) = delete;
@@ -89,6 +92,7 @@ class DurabilityWorker {
     // then ends that batch; returns the items after it.
     void Work(std::deque<Item>& items);
     void FlushFiles(std::vector<File>& files);
+    void FlushFile(const File& file);
     void EndBatch(const Commit& commit);
     void Fail(const std::exception& error);
     bool failed() const;
@@ -108,6 +112,7 @@ class DurabilityWorker {
     std::optional<std::string> error_;
     std::error_code errorCode_;
     bool stopping_ = false;
+    FlushCrew crew_;  // the worker thread's
     std::thread thread_;
 };
 
