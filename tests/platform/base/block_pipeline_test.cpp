@@ -55,7 +55,9 @@ TEST(BlockPipeline, GivesEveryByteInOrderToTheFirstByTheEndAndToTheSecondByFinis
             std::string writtenAtTheEnd;
             std::thread transfer([&, feeder = pipeline.MakeFeeder()] {
                 Feed(feeder, bytes, ended);
-                writtenAtTheEnd = written;
+                // Without the end the first consumer may still be writing.
+                if (ended)
+                    writtenAtTheEnd = written;
             });
             transfer.join();
             if (ended) {
