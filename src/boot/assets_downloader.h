@@ -68,7 +68,7 @@ class AssetsDownloader : public Component {
     // batch of files could not be flushed; onDownloadOver is never called.
     void StarDownLoad(Callback onSaveOver, Callback onDownloadOver, Callback onLoadUpdate,
                       Callback onError);
-    // After an error: starts four tasks again, the failed file first.
+    // After an error: starts the tasks again, the failed file first.
     void ContinueDownload();
 
     static bool IsSuccess(const WebRequest& request);

@@ -31,7 +31,7 @@ void FlushCrew::Run(size_t count, const std::function<void(size_t)>& step) {
 }
 
 void FlushCrew::Help() {
-    unsigned long long seen = 0;
+    uint64_t seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || job_ != seen; });

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -38,7 +39,7 @@ class FlushCrew {
     size_t count_ = 0;
     size_t next_ = 0;
     size_t running_ = 0;  // helpers inside the current job
-    unsigned long long job_ = 0;
+    uint64_t job_ = 0;
     bool stopping_ = false;
 };
 

@@ -20,7 +20,7 @@ class SdlLibraryError : public std::runtime_error {
 // The functions of the window library (SDL), its font library and the sound library under
 // it, found when the first of them is called. Linked to the program, they and the fifty
 // libraries they bring (the display and sound servers') were mapped and relocated at every
-// start, a fifth of a run that opens no window and plays no sound.
+// start, a quarter of a run that opens no window and plays no sound.
 struct SdlFunctions {
 #define VELMOR_SDL_MEMBER(name) decltype(&::name) name;
     VELMOR_SDL_FUNCTIONS(VELMOR_SDL_MEMBER)
