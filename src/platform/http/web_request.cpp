@@ -384,7 +384,6 @@ void WebRequest::SendWebRequest() {
         transfer->file = file_;
     }
     Configure(*transfer);
-    transfer->limit = limit_;
     sent_ = true;
     transfer_ = transfer;
     thread.Start(std::move(transfer));
@@ -410,6 +409,7 @@ void WebRequest::Configure(Transfer& transfer) {
     }
     transfer.bodyObserver = std::move(bodyObserver_);
     transfer.observerWritesFile = file_ && observerRole_ == ObserverRole::WritesTheFile;
+    transfer.limit = limit_;
     if (file_)
         // Fewer, larger writes: a file's body costs a system call per piece.
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kFileBufferBytes);
